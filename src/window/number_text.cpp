@@ -1,0 +1,12 @@
+#include "window/number_text.h"
+
+namespace lesson {
+
+std::string numberText(long value)
+{
+    if (value < 0)
+        return std::to_string(value);
+    return " " + std::to_string(value);
+}
+
+} // namespace lesson

@@ -1,2 +1,52 @@
 #pragma once
-namespace lesson { class ScenarioRuns {}; }
+
+#include "scenario/overlays.h"
+#include "scenario/step_clock.h"
+#include "window/form_state.h"
+#include "window/view.h"
+
+#include <functional>
+
+namespace lesson {
+
+enum class Scenario;
+
+// The ten scenarios. Each runs its whole animation inside its button's
+// click, one step per minute with a wait between; a scenario clicked inside
+// a wait runs nested inside the interrupted one, sharing the clock `minute`
+// but with previous points of its own.
+class ScenarioRuns {
+public:
+    // How deep runs may nest inside each other's waits. Each level costs the
+    // stack a nested event dispatch; a scenario click past this is ignored.
+    static constexpr int kMaxDepth = 200;
+
+    ScenarioRuns(LessonView &view, StepClock &clock, FormState &state, std::function<void()> reset);
+
+    void run(Scenario scenario);
+    int depth() const { return depth_; }
+
+private:
+    enum class Pace { automatic, manual };
+
+    void asanRun(Pace pace);
+    void bsanRun(Pace pace);
+    void asanBsanRun(Pace pace);
+    void busRun(Pace pace);
+    void asanBusRun(Pace pace);
+
+    // The test before every step, made against `minute` as it stands now:
+    // a run nested inside a wait may have moved it.
+    bool stepping(int lastMinute) const { return !state_.quitting && state_.minute <= lastMinute; }
+    void wait(Pace pace, int lastMinute);
+    void stepOn() { ++state_.minute; }
+
+    LessonView &view_;
+    StepClock &clock_;
+    FormState &state_;
+    StepOverlays overlays_;
+    std::function<void()> reset_;
+    int depth_ = 0;
+};
+
+} // namespace lesson

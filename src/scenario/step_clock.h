@@ -1,2 +1,40 @@
 #pragma once
-namespace lesson { class StepClock {}; }
+
+#include "window/form_state.h"
+#include "window/view.h"
+
+#include <cstdint>
+
+namespace lesson {
+
+// The two waits between a run's minutes. Both pump the window's events, so
+// every control stays live while a run waits; neither burns the processor:
+// the pump sleeps until the next event or the deadline.
+class StepClock {
+public:
+    StepClock(LessonView &view, EventPump &pump, FormState &state);
+
+    // Waits until the tick count has advanced by at least `ms`, pumping
+    // events. Zero or less returns at once without pumping; a positive wait
+    // pumps at least once. The tick is read before each pump, and the
+    // difference is taken modulo 2^32, so a wait across the wrap is exact.
+    void delay(std::int32_t ms);
+
+    // Waits for the speed box's milliseconds, read afresh.
+    void automaticWait();
+
+    // At minute `minute` of a run whose loop ends at `lastMinute`: enables
+    // "次" and pumps until the step flag is set, then clears it. At the last
+    // minute it only disables "次".
+    void manualWait(int minute, int lastMinute);
+
+    // The "次" button: releases one manual wait.
+    void tugiheClick();
+
+private:
+    LessonView &view_;
+    EventPump &pump_;
+    FormState &state_;
+};
+
+} // namespace lesson

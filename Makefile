@@ -46,3 +46,31 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Packaging: `make package` builds the Debian package in build-pkg,
+# `make package-check` also checks what it installs and depends on.
+PKG_BUILD_DIR := build-pkg
+# Sanitizers: `make test-asan` runs every test under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer; any report fails the test.
+ASAN_BUILD_DIR := build-asan
+ASAN_ENV := QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: package-check test-asan
+
+package: deps
+	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF
+	cmake --build $(PKG_BUILD_DIR) -j $(JOBS)
+	rm -f $(PKG_BUILD_DIR)/linear-lesson_*.deb
+	cd $(PKG_BUILD_DIR) && cpack -G DEB
+	@ls $(CURDIR)/$(PKG_BUILD_DIR)/linear-lesson_*.deb
+
+package-check: package
+	packaging/check-deb.sh $$(ls $(PKG_BUILD_DIR)/linear-lesson_*.deb)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DLINEAR_LESSON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)

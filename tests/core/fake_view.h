@@ -1,0 +1,139 @@
+#pragma once
+
+// A recording stand-in for the lesson window: it keeps the state the logic
+// writes, so tests can look at the scene without a toolkit.
+
+#include "window/view.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lesson::test {
+
+struct LineState {
+    PointF from, to;
+    bool visible = true;
+    friend bool operator==(const LineState &, const LineState &) = default;
+};
+
+struct GridLineState {
+    PointF from, to;
+    int width = 2;
+    bool visible = false;
+    friend bool operator==(const GridLineState &, const GridLineState &) = default;
+};
+
+struct TextState {
+    std::string text;
+    float top = 0, left = 0;
+    friend bool operator==(const TextState &, const TextState &) = default;
+};
+
+struct PanelPrint {
+    PointF at;
+    double points;
+    std::string text;
+    friend bool operator==(const PanelPrint &, const PanelPrint &) = default;
+};
+
+struct PanelSegment {
+    PointF from, to;
+    int width;
+    std::optional<Rgb> colour;
+    friend bool operator==(const PanelSegment &, const PanelSegment &) = default;
+};
+
+// Everything the window shows, comparable as a whole.
+struct Scene {
+    std::array<float, kFigureCount> figureTop{};
+    std::array<bool, kFigureCount> figureVisible{true, true, true};
+    std::array<LineState, kLineCount> lines{};
+    std::map<int, GridLineState> grid;
+    std::array<TextState, kTextBoxCount> texts{};
+    std::array<bool, kControlCount> enabled{};
+    std::array<int, kCheckCount> checks{};
+    // The persistent drawing since it was last cleared.
+    std::vector<PanelPrint> prints;
+    std::vector<PanelSegment> segments;
+    int penWidth = 1;
+    friend bool operator==(const Scene &, const Scene &) = default;
+};
+
+class FakeView final : public LessonView {
+public:
+    FakeView()
+    {
+        scene.enabled.fill(true);
+        // The window's starting values: sen checked, the rest unchecked.
+        scene.checks[int(Check::sen)] = 1;
+        for (int i = 0; i < kTextBoxCount; ++i)
+            scene.texts[std::size_t(i)].text = i == 0 ? "0" : (i == 1 ? "80" : "4000");
+    }
+
+    Scene scene;
+    std::string speed = "100";
+    int clears = 0;
+    bool closed = false;
+    // Every segment ever drawn, across clears.
+    std::vector<PanelSegment> allSegments;
+
+    const LineState &line(Line l) const { return scene.lines[std::size_t(l)]; }
+    const TextState &text(TextBox b) const { return scene.texts[std::size_t(b)]; }
+    float top(Figure f) const { return scene.figureTop[std::size_t(f)]; }
+    bool visible(Figure f) const { return scene.figureVisible[std::size_t(f)]; }
+    bool isEnabled(Control c) const { return scene.enabled[std::size_t(c)]; }
+    int check(Check c) const { return scene.checks[std::size_t(c)]; }
+    void setCheck(Check c, int v) { scene.checks[std::size_t(c)] = v; }
+
+    void setFigureTop(Figure f, float top) override { scene.figureTop[std::size_t(f)] = top; }
+    void setFigureVisible(Figure f, bool v) override { scene.figureVisible[std::size_t(f)] = v; }
+    void setLineEnds(Line l, PointF a, PointF b) override
+    {
+        auto &s = scene.lines[std::size_t(l)];
+        s.from = a;
+        s.to = b;
+    }
+    void setLineVisible(Line l, bool v) override { scene.lines[std::size_t(l)].visible = v; }
+    void addGridLine(int index) override
+    {
+        ++gridAdds;
+        scene.grid[index] = GridLineState{};
+    }
+    void setGridLineEnds(int index, PointF a, PointF b) override
+    {
+        scene.grid.at(index).from = a;
+        scene.grid.at(index).to = b;
+    }
+    void setGridLineWidth(int index, int width) override { scene.grid.at(index).width = width; }
+    void setGridLineVisible(int index, bool v) override { scene.grid.at(index).visible = v; }
+    void setText(TextBox b, std::string_view t) override { scene.texts[std::size_t(b)].text = std::string(t); }
+    void setTextTop(TextBox b, float top) override { scene.texts[std::size_t(b)].top = top; }
+    void setTextLeft(TextBox b, float left) override { scene.texts[std::size_t(b)].left = left; }
+    void setEnabled(Control c, bool e) override { scene.enabled[std::size_t(c)] = e; }
+    int checkValue(Check c) const override { return scene.checks[std::size_t(c)]; }
+    void setCheckValue(Check c, int v) override { scene.checks[std::size_t(c)] = v; }
+    std::string speedText() const override { return speed; }
+    void clearPanel() override
+    {
+        ++clears;
+        scene.prints.clear();
+        scene.segments.clear();
+    }
+    void printOnPanel(PointF at, double points, std::string_view t) override
+    {
+        scene.prints.push_back({at, points, std::string(t)});
+    }
+    void drawPanelLine(PointF a, PointF b, std::optional<Rgb> colour) override
+    {
+        scene.segments.push_back({a, b, scene.penWidth, colour});
+        allSegments.push_back(scene.segments.back());
+    }
+    void setPanelPenWidth(int width) override { scene.penWidth = width; }
+    void closeWindow() override { closed = true; }
+
+    int gridAdds = 0;
+};
+
+} // namespace lesson::test

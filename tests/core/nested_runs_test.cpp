@@ -117,7 +117,11 @@ private slots:
     {
         Harness h;
         Scene afterReset;
-        h.atMinute(10, 1, [&] { h.lesson.syokiClick(); });
+        h.autoNext = true;
+        h.atMinute(10, 1, [&] {
+            h.autoNext = false;
+            h.lesson.syokiClick();
+        });
         h.atMinute(11, 1, [&] {
             afterReset = h.view.scene;
             h.lesson.endClick();

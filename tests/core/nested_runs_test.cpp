@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.view.allSegments.size(), segmentsAtQuit);
         QCOMPARE(h.pump.pumps, pumpsAtQuit);
-        QCOMPARE(h.minute(), 20 + 2); // each level added its 1 and stopped
+        QCOMPARE(h.minute(), 20 + 3); // each of the three levels added its 1 and stopped
         QCOMPARE(h.lesson.exitStatus(), 0);
     }
 
@@ -176,15 +176,19 @@ private slots:
     {
         Harness h;
         int deepest = 0;
+        bool ignoredPastTheCap = false;
         h.pump.onPump = [&] {
             deepest = std::max(deepest, h.depth());
-            if (h.depth() < 400)
-                h.lesson.scenarioClick(Scenario::abus1);
-            else
+            const int pumps = h.pump.pumps;
+            h.lesson.scenarioClick(Scenario::abus1);
+            if (h.depth() == ScenarioRuns::kMaxDepth) {
+                ignoredPastTheCap = h.pump.pumps == pumps;
                 h.lesson.endClick();
+            }
         };
         h.lesson.scenarioClick(Scenario::a1);
         QCOMPARE(deepest, ScenarioRuns::kMaxDepth);
+        QVERIFY(ignoredPastTheCap);
         QCOMPARE(h.depth(), 0);
     }
 };

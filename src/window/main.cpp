@@ -1,0 +1,23 @@
+#include "window/lesson.h"
+#include "window/lesson_window.h"
+#include "window/qt_event_pump.h"
+#include "window/shell_setup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    lesson::ShellSetup::beforeApplication();
+    QApplication app(argc, argv);
+    lesson::ShellSetup::afterApplication();
+
+    lesson::LessonWindow window;
+    lesson::QtEventPump pump;
+    lesson::Lesson lesson(window, pump);
+    window.attach(lesson);
+    lesson.load(); // Form1's Load: before the window is first shown
+    window.show();
+
+    const int result = app.exec();
+    return lesson.quitting() ? lesson.exitStatus() : result;
+}

@@ -1,0 +1,28 @@
+#include "window/shell_setup.h"
+
+#include "window/fonts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStyleFactory>
+
+namespace lesson {
+
+void ShellSetup::beforeApplication()
+{
+    // A freehand stroke draws one segment per move that reaches the panel,
+    // and a run pumps events between minutes: no move may be merged away.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+}
+
+void ShellSetup::afterApplication()
+{
+    beforeApplication();
+    // Fusion paints a push button in its palette's Button colour, so the
+    // coloured scenario buttons show their own colours on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(LessonFonts::defaultFont());
+}
+
+} // namespace lesson

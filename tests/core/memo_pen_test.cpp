@@ -1,0 +1,164 @@
+#include "harness.h"
+#include "memo/memo_pen.h"
+
+#include <QTest>
+
+using namespace lesson;
+using namespace lesson::test;
+
+class MemoPenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void palette_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("rgb");
+        QTest::addColumn<int>("width");
+        QTest::newRow("thin red") << 0 << 12 << "#ff0000" << 3;
+        QTest::newRow("thin green") << 1 << 10 << "#00ff00" << 3;
+        QTest::newRow("thin blue") << 2 << 9 << "#0000ff" << 3;
+        QTest::newRow("thin eraser") << 3 << 14 << "#ffff00" << 10;
+        QTest::newRow("bold red") << 4 << 12 << "#ff0000" << 6;
+        QTest::newRow("bold green") << 5 << 10 << "#00ff00" << 6;
+        QTest::newRow("bold blue") << 6 << 9 << "#0000ff" << 6;
+        QTest::newRow("bold eraser") << 7 << 14 << "#ffff00" << 20;
+    }
+    void palette()
+    {
+        QFETCH(int, index);
+        QFETCH(int, colour);
+        QFETCH(QString, rgb);
+        QFETCH(int, width);
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.option1Click(index);
+        QCOMPARE(int(h.lesson.state().pencolor), colour);
+        QCOMPARE(h.view.scene.penWidth, width);
+        h.lesson.gamenMouseDown(MouseButton::left, 0, 100, 100);
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 120, 130);
+        const PanelSegment &seg = h.view.scene.segments.back();
+        QVERIFY(seg.colour);
+        QCOMPARE(QString::asprintf("#%02x%02x%02x", seg.colour->r, seg.colour->g, seg.colour->b), rgb);
+        QCOMPARE(seg.width, width);
+    }
+
+    void toggleEnablesThePaletteInOrder()
+    {
+        Harness h;
+        h.lesson.option1Click(6);
+        h.lesson.command5Click();
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(h.view.isEnabled(option1(i)));
+        QVERIFY(h.view.isEnabled(Control::label4_1));
+        QVERIFY(h.view.isEnabled(Control::label4_2));
+        QCOMPARE(h.lesson.state().memo, 1);
+        h.lesson.command5Click();
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(!h.view.isEnabled(option1(i)));
+        QVERIFY(!h.view.isEnabled(Control::label4_2));
+        QCOMPARE(h.lesson.state().memo, 0);
+        // The toggle keeps the pen.
+        QCOMPARE(int(h.lesson.state().pencolor), 9);
+        QCOMPARE(h.view.scene.penWidth, 6);
+    }
+
+    void memoOffIgnoresStrokes()
+    {
+        Harness h;
+        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 50, 50);
+        h.lesson.gamenMouseUp(MouseButton::left, 0, 50, 50);
+        QVERIFY(h.view.scene.segments.empty());
+        QCOMPARE(h.lesson.state().pendown, std::int16_t(0));
+    }
+
+    void pressAndReleaseWithoutMoveLeaveNoMark()
+    {
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.gamenMouseDown(MouseButton::right, 0, 10, 10);
+        h.lesson.gamenMouseUp(MouseButton::right, 0, 10, 10);
+        h.lesson.gamenMouseMove(MouseButton::right, 0, 30, 30); // no button held now
+        QVERIFY(h.view.scene.segments.empty());
+    }
+
+    void strokeIsAChainOfSegments()
+    {
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.gamenMouseDown(MouseButton::middle, 1, 10.25f, 20.5f);
+        // Once begun, the stroke goes on even if memo mode goes off.
+        h.lesson.command5Click();
+        h.lesson.gamenMouseMove(MouseButton::middle, 1, 30.75f, 21.5f);
+        h.lesson.gamenMouseMove(MouseButton::middle, 1, 40, 60);
+        const auto &segs = h.view.scene.segments;
+        QCOMPARE(segs.size(), std::size_t(2));
+        // x as delivered, y rounded with a half to the even row.
+        QCOMPARE(segs[0].from, (PointF{10.25f, 20}));
+        QCOMPARE(segs[0].to, (PointF{30.75f, 21.5f}));
+        QCOMPARE(segs[1].from, (PointF{30.75f, 22}));
+        QCOMPARE(h.lesson.state().lasty, std::int16_t(60));
+    }
+
+    void releasingEitherOfTwoButtonsEndsTheStroke()
+    {
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
+        h.lesson.gamenMouseDown(MouseButton::right, 0, 10, 10);
+        h.lesson.gamenMouseUp(MouseButton::right, 0, 10, 10);
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 40, 40);
+        QVERIFY(h.view.scene.segments.empty());
+    }
+
+    void farOutsideThePanelStaysSafe()
+    {
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 1e9f);
+        QCOMPARE(h.lesson.state().lasty, std::int16_t(32767));
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 10, -1e9f);
+        QCOMPARE(h.lesson.state().lasty, std::int16_t(-32768));
+    }
+
+    void resetWipesStrokesAndPutsTheThinRedPenBack()
+    {
+        Harness h;
+        h.lesson.command5Click();
+        h.lesson.option1Click(7);
+        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 40, 40);
+        h.lesson.syokiClick();
+        QVERIFY(h.view.scene.segments.empty());
+        QCOMPARE(int(h.lesson.state().pencolor), 12);
+        QCOMPARE(h.view.scene.penWidth, 3);
+        QCOMPARE(h.lesson.state().memo, 0);
+        QCOMPARE(h.lesson.state().pendown, std::int16_t(0)); // the stroke has ended too
+        h.lesson.gamenMouseMove(MouseButton::left, 0, 60, 60);
+        QVERIFY(h.view.scene.segments.empty());
+    }
+
+    void drawingWhileARunPlays()
+    {
+        Harness h;
+        h.atMinute(20, 1, [&] {
+            h.lesson.command5Click();
+            h.lesson.option1Click(2);
+            h.lesson.gamenMouseDown(MouseButton::left, 0, 300, 300);
+        });
+        h.atMinute(21, 1, [&] { h.lesson.gamenMouseMove(MouseButton::left, 0, 320, 300); });
+        h.atMinute(22, 1, [&] { h.lesson.gamenMouseUp(MouseButton::left, 0, 320, 300); });
+        h.lesson.scenarioClick(Scenario::a1);
+        // The stroke sits among the trace's segments in the order they ran.
+        const auto &segs = h.view.scene.segments;
+        QCOMPARE(segs.size(), std::size_t(82));
+        QCOMPARE(segs[22].from, (PointF{300, 300}));
+        QCOMPARE(segs[22].colour, (std::optional<Rgb>{Rgb{0, 0, 255}}));
+        QVERIFY(!segs[23].colour);
+        QCOMPARE(h.minute(), 81);
+    }
+};
+
+QTEST_APPLESS_MAIN(MemoPenTest)
+#include "memo_pen_test.moc"

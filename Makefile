@@ -74,3 +74,15 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DLINEAR_LESSON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Benchmarks (not tests): `make bench` prints the figures the README reports.
+# Under a real X server when Xvfb is there, else offscreen.
+BENCH_DIR := $(BUILD_DIR)/bench
+.PHONY: bench
+bench: build
+	@if command -v xvfb-run >/dev/null; then run="xvfb-run -a -s '-screen 0 1280x800x24'"; \
+	else run="env QT_QPA_PLATFORM=offscreen"; fi; \
+	echo "== the lesson's runs (offscreen)"; \
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/lesson-bench; \
+	echo "== start-up and memory (under $${run%% *})"; \
+	eval $$run $(BENCH_DIR)/startup-bench $(BENCH_DIR)/startup-probe-bare $(BENCH_DIR)/startup-probe-lesson

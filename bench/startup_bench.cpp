@@ -1,0 +1,63 @@
+// startup-bench PROBE...: starts each probe several times and prints the
+// median time from start to first paint and the resident memory.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double firstPaintMs = -1;
+    long rssKiB = -1;
+};
+
+Sample measure(const QString &program)
+{
+    Sample sample;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    probe.start(program, {});
+    while (probe.state() != QProcess::NotRunning || probe.canReadLine()) {
+        if (!probe.canReadLine() && !probe.waitForReadyRead(10000))
+            break;
+        while (probe.canReadLine()) {
+            const QByteArray line = probe.readLine().trimmed();
+            if (line == "first-paint")
+                sample.firstPaintMs = timer.nsecsElapsed() / 1e6;
+            else if (line.startsWith("rss-kib "))
+                sample.rssKiB = line.mid(8).toLong();
+        }
+    }
+    probe.waitForFinished(10000);
+    return sample;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    constexpr int runs = 7;
+    for (const QString &program : app.arguments().mid(1)) {
+        std::vector<double> paints;
+        std::vector<long> rss;
+        for (int i = 0; i < runs; ++i) {
+            const Sample s = measure(program);
+            paints.push_back(s.firstPaintMs);
+            rss.push_back(s.rssKiB);
+        }
+        std::sort(paints.begin(), paints.end());
+        std::sort(rss.begin(), rss.end());
+        std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
+                    qPrintable(QFileInfo(program).fileName()), paints[runs / 2], runs, rss[runs / 2] / 1024.0);
+    }
+    return 0;
+}

@@ -1,0 +1,78 @@
+// A window that says on stdout when it is first painted, then its resident
+// memory, and ends. Built twice: the lesson window, and a bare window of the
+// same size to compare it with.
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+#ifdef PROBE_LESSON_WINDOW
+#include "window/lesson.h"
+#include "window/lesson_window.h"
+#include "window/qt_event_pump.h"
+#include "window/shell_setup.h"
+#endif
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Reports the first paint of the watched window.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            std::printf("first-paint\n");
+            std::fflush(stdout);
+            // Let the paint finish and settle before reading the memory.
+            QTimer::singleShot(200, [] {
+                std::printf("rss-kib %ld\n", residentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#ifdef PROBE_LESSON_WINDOW
+    lesson::ShellSetup::beforeApplication();
+#endif
+    QApplication app(argc, argv);
+    FirstPaint firstPaint;
+#ifdef PROBE_LESSON_WINDOW
+    lesson::ShellSetup::afterApplication();
+    lesson::LessonWindow window;
+    lesson::QtEventPump pump;
+    lesson::Lesson lesson(window, pump);
+    window.attach(lesson);
+    lesson.load();
+#else
+    QWidget window;
+    window.resize(1018, 662);
+#endif
+    window.installEventFilter(&firstPaint);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The real lesson on the real window, shown on the offscreen platform.
+
+#include "window/graph_panel.h"
+#include "window/lesson.h"
+#include "window/lesson_window.h"
+#include "window/panel_surface.h"
+#include "window/qt_event_pump.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace lesson::test {
+
+// Panel pixel (0, 0) on the window.
+inline constexpr QPoint kPanelOrigin{322, 90};
+
+inline QString hex(QRgb rgb) { return QColor(rgb).name(QColor::HexRgb).toUpper(); }
+
+struct Shell {
+    LessonWindow window;
+    QtEventPump pump;
+    Lesson lesson{window, pump};
+
+    Shell()
+    {
+        window.attach(lesson);
+        lesson.load();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the lesson window was not exposed");
+    }
+
+    template <class W = QWidget>
+    W *find(const char *name) const
+    {
+        return window.findChild<W *>(QString::fromUtf8(name));
+    }
+
+    void click(const char *name)
+    {
+        QWidget *widget = find(name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // A speed of 0 runs a whole scenario inside its click without pumping.
+    void setSpeed(const char *text) { find<QComboBox>("Combo1")->setEditText(QString::fromUtf8(text)); }
+
+    QImage grab() { return window.grab().toImage(); }
+
+    // Mouse events on the panel's inside, in panel pixels.
+    void panelMouse(QEvent::Type type, QPointF at, Qt::MouseButton button,
+                    Qt::MouseButtons held)
+    {
+        PanelSurface *surface = window.surface();
+        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &event);
+    }
+
+    // Presses at the first point, moves through the others, releases at the last.
+    void stroke(const QList<QPointF> &points, Qt::MouseButton button = Qt::LeftButton)
+    {
+        panelMouse(QEvent::MouseButtonPress, points.first(), button, button);
+        for (qsizetype i = 1; i < points.size(); ++i)
+            panelMouse(QEvent::MouseMove, points[i], Qt::NoButton, button);
+        panelMouse(QEvent::MouseButtonRelease, points.last(), button, Qt::NoButton);
+    }
+};
+
+} // namespace lesson::test

@@ -86,3 +86,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/lesson-bench; \
 	echo "== start-up and memory (under $${run%% *})"; \
 	eval $$run $(BENCH_DIR)/startup-bench $(BENCH_DIR)/startup-probe-bare $(BENCH_DIR)/startup-probe-lesson
+
+# docs/screenshot.png: the lesson window as it first opens, grabbed offscreen.
+screenshot: build
+	mkdir -p docs
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/window/grab-window docs/screenshot.png

@@ -133,11 +133,20 @@ int main(int argc, char *argv[])
     ShellSetup::afterApplication();
     app.setQuitOnLastWindowClosed(false);
 
-    stepCost();
-    runAtSpeedZero();
-    cpuShare("manual", Scenario::a2, "100");
-    cpuShare("automatic", Scenario::a1, "100000");
-    pace(10);
-    pace(50);
+    // Names of figures to print, for profiling one of them; all by default.
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    const auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+    if (wanted("step"))
+        stepCost();
+    if (wanted("zero"))
+        runAtSpeedZero();
+    if (wanted("cpu")) {
+        cpuShare("manual", Scenario::a2, "100");
+        cpuShare("automatic", Scenario::a1, "100000");
+    }
+    if (wanted("pace")) {
+        pace(10);
+        pace(50);
+    }
     return 0;
 }

@@ -209,8 +209,11 @@ void PanelSurface::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), drawing_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    auto paintLine = [&painter](const LineItem &line) {
-        if (!line.visible)
+    // Stroking a wide line costs far more than clipping it: only the lines
+    // that reach into the dirty region are drawn.
+    const QRegion &dirty = event->region();
+    auto paintLine = [&painter, &dirty](const LineItem &line) {
+        if (!line.visible || !dirty.intersects(lineBounds(line.ends, line.width)))
             return;
         painter.setPen(linePen(line.colour, line.width));
         painter.drawLine(line.ends);

@@ -6,7 +6,7 @@ std::string numberText(long value)
 {
     if (value < 0)
         return std::to_string(value);
-    return " " + std::to_string(value);
+    return std::string(" ").append(std::to_string(value));
 }
 
 } // namespace lesson

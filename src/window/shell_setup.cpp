@@ -23,6 +23,8 @@ void ShellSetup::afterApplication()
     // coloured scenario buttons show their own colours on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(LessonFonts::defaultFont());
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.linear_lesson.linear_lesson"));
 }
 
 } // namespace lesson

@@ -3,6 +3,7 @@
 #include "scenario/motion.h"
 #include "window/lesson.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lesson {
@@ -49,22 +50,54 @@ void ScenarioRuns::wait(Pace pace, int lastMinute)
         clock_.manualWait(state_.minute, lastMinute);
 }
 
-void ScenarioRuns::asanRun(Pace pace)
+void ScenarioRuns::moveMover(const MoverControls &mover, const MoverPosition &at, PointF &previous)
 {
-    reset_();
+    overlays_.placeFigure(mover, at);
+    overlays_.trace(previous, at.point);
+    overlays_.positionGuides(mover, at.point);
+}
+
+void ScenarioRuns::soloLoop(const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
+                            int lastMinute, Pace pace)
+{
+    PointF previous = law(firstMinute).point;
+    for (state_.minute = std::int16_t(firstMinute); stepping(lastMinute); stepOn()) {
+        const int m = state_.minute;
+        overlays_.showMinute(m);
+        const MoverPosition at = law(m);
+        moveMover(mover, at, previous);
+        // Alone, the mover's distance comes after the time guide and value.
+        overlays_.timeGuide(m, at.point.y);
+        overlays_.timeValue(m);
+        overlays_.distanceValue(TextBox::text3, at.metres, at.point.y);
+        wait(pace, lastMinute);
+    }
+}
+
+template <class SecondMover>
+void ScenarioRuns::asanWithLoop(Pace pace, SecondMover secondMover)
+{
     PointF asanPrevious = asanAt(0).point;
     for (state_.minute = 0; stepping(kLastMinute); stepOn()) {
         const int m = state_.minute;
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
-        overlays_.placeFigure(kAsanControls, asan);
-        overlays_.trace(asanPrevious, asan.point);
-        overlays_.positionGuides(kAsanControls, asan.point);
-        overlays_.timeGuide(m, asan.point.y);
-        overlays_.timeValue(m);
+        moveMover(kAsanControls, asan, asanPrevious);
         overlays_.distanceValue(TextBox::text3, asan.metres, asan.point.y);
+        // The time guide starts at the upper of the two points; with two
+        // movers it and the time value come last.
+        float guideTop = asan.point.y;
+        secondMover(m, guideTop);
+        overlays_.timeGuide(m, guideTop);
+        overlays_.timeValue(m);
         wait(pace, kLastMinute);
     }
+}
+
+void ScenarioRuns::asanRun(Pace pace)
+{
+    reset_();
+    soloLoop(kAsanControls, asanAt, 0, kLastMinute, pace);
 }
 
 void ScenarioRuns::bsanRun(Pace pace)
@@ -81,97 +114,43 @@ void ScenarioRuns::bsanRun(Pace pace)
     }
     if (state_.quitting)
         return;
-
-    PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
-    for (state_.minute = kBsanSetsOff; stepping(kBsanLastMinute); stepOn()) {
-        const int m = state_.minute;
-        overlays_.showMinute(m);
-        const MoverPosition bsan = bsanAt(m);
-        overlays_.placeFigure(kBsanControls, bsan);
-        overlays_.trace(bsanPrevious, bsan.point);
-        overlays_.positionGuides(kBsanControls, bsan.point);
-        overlays_.timeGuide(m, bsan.point.y);
-        overlays_.timeValue(m);
-        overlays_.distanceValue(TextBox::text3, bsan.metres, bsan.point.y);
-        wait(pace, kBsanLastMinute);
-    }
-}
-
-void ScenarioRuns::asanBsanRun(Pace pace)
-{
-    reset_();
-    PointF asanPrevious = asanAt(0).point;
-    PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
-    for (state_.minute = 0; stepping(kLastMinute); stepOn()) {
-        const int m = state_.minute;
-        overlays_.showMinute(m);
-        const MoverPosition asan = asanAt(m);
-        overlays_.placeFigure(kAsanControls, asan);
-        overlays_.trace(asanPrevious, asan.point);
-        float guideTop = asan.point.y;
-        overlays_.positionGuides(kAsanControls, asan.point);
-        overlays_.distanceValue(TextBox::text3, asan.metres, asan.point.y);
-        if (m < kBsanSetsOff)
-            overlays_.distanceValue(TextBox::text4, 4000, kParkY);
-        // At minute 10 B-san still stands at the park; it walks from 11 on.
-        if (m > kBsanSetsOff && m <= kBsanLastMinute) {
-            const MoverPosition bsan = bsanAt(m);
-            overlays_.placeFigure(kBsanControls, bsan);
-            overlays_.trace(bsanPrevious, bsan.point);
-            if (guideTop > bsan.point.y)
-                guideTop = bsan.point.y;
-            overlays_.positionGuides(kBsanControls, bsan.point);
-            overlays_.distanceValue(TextBox::text4, bsan.metres, bsan.point.y);
-        }
-        overlays_.timeGuide(m, guideTop);
-        overlays_.timeValue(m);
-        wait(pace, kLastMinute);
-    }
+    soloLoop(kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute, pace);
 }
 
 void ScenarioRuns::busRun(Pace pace)
 {
     reset_();
-    PointF busPrevious = busAt(0).point;
-    for (state_.minute = 0; stepping(kLastMinute); stepOn()) {
-        const int m = state_.minute;
-        overlays_.showMinute(m);
-        const MoverPosition bus = busAt(m);
-        overlays_.placeFigure(kBusControls, bus);
-        overlays_.trace(busPrevious, bus.point);
-        overlays_.positionGuides(kBusControls, bus.point);
-        overlays_.timeGuide(m, bus.point.y);
-        overlays_.timeValue(m);
-        overlays_.distanceValue(TextBox::text3, bus.metres, bus.point.y);
-        wait(pace, kLastMinute);
-    }
+    soloLoop(kBusControls, busAt, 0, kLastMinute, pace);
+}
+
+void ScenarioRuns::asanBsanRun(Pace pace)
+{
+    reset_();
+    PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
+    asanWithLoop(pace, [&](int m, float &guideTop) {
+        if (m < kBsanSetsOff)
+            overlays_.distanceValue(TextBox::text4, 4000, kParkY);
+        // At minute 10 B-san still stands at the park; it walks from 11 on
+        // and is left where minute 63 put it.
+        if (m > kBsanSetsOff && m <= kBsanLastMinute) {
+            const MoverPosition bsan = bsanAt(m);
+            moveMover(kBsanControls, bsan, bsanPrevious);
+            guideTop = std::min(guideTop, bsan.point.y);
+            overlays_.distanceValue(TextBox::text4, bsan.metres, bsan.point.y);
+        }
+    });
 }
 
 void ScenarioRuns::asanBusRun(Pace pace)
 {
     reset_();
-    PointF asanPrevious = asanAt(0).point;
     PointF busPrevious = busAt(0).point;
-    for (state_.minute = 0; stepping(kLastMinute); stepOn()) {
-        const int m = state_.minute;
-        overlays_.showMinute(m);
-        const MoverPosition asan = asanAt(m);
-        overlays_.placeFigure(kAsanControls, asan);
-        overlays_.trace(asanPrevious, asan.point);
-        float guideTop = asan.point.y;
-        overlays_.positionGuides(kAsanControls, asan.point);
-        overlays_.distanceValue(TextBox::text3, asan.metres, asan.point.y);
+    asanWithLoop(pace, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);
-        overlays_.placeFigure(kBusControls, bus);
-        overlays_.trace(busPrevious, bus.point);
-        overlays_.positionGuides(kBusControls, bus.point);
+        moveMover(kBusControls, bus, busPrevious);
         overlays_.distanceValue(TextBox::text4, bus.metres, bus.point.y);
-        if (guideTop > bus.point.y)
-            guideTop = bus.point.y;
-        overlays_.timeGuide(m, guideTop);
-        overlays_.timeValue(m);
-        wait(pace, kLastMinute);
-    }
+        guideTop = std::min(guideTop, bus.point.y);
+    });
 }
 
 } // namespace lesson

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenario/motion.h"
 #include "scenario/overlays.h"
 #include "scenario/step_clock.h"
 #include "window/form_state.h"
@@ -37,6 +38,16 @@ private:
 
     // The test before every step, made against `minute` as it stands now:
     // a run nested inside a wait may have moved it.
+    // Places a mover's figure and brings its trace and guide pair up to date.
+    void moveMover(const MoverControls &mover, const MoverPosition &at, PointF &previous);
+    // The steps of a mover alone, from `firstMinute`, where its trace starts.
+    void soloLoop(const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
+                  int lastMinute, Pace pace);
+    // The steps of A-san with a second mover, which `secondMover(m, guideTop)`
+    // moves after A-san, lowering the time guide's top to its point.
+    template <class SecondMover>
+    void asanWithLoop(Pace pace, SecondMover secondMover);
+
     bool stepping(int lastMinute) const { return !state_.quitting && state_.minute <= lastMinute; }
     void wait(Pace pace, int lastMinute);
     void stepOn() { ++state_.minute; }

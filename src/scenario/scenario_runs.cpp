@@ -18,7 +18,7 @@ constexpr float kParkY = 40;          // the 4000 m row of the graph
 
 ScenarioRuns::ScenarioRuns(LessonView &view, StepClock &clock, FormState &state,
                            std::function<void()> reset)
-    : view_(view), clock_(clock), state_(state), overlays_(view), reset_(std::move(reset))
+    : clock_(clock), state_(state), overlays_(view), reset_(std::move(reset))
 {
 }
 

@@ -52,7 +52,6 @@ private:
     void wait(Pace pace, int lastMinute);
     void stepOn() { ++state_.minute; }
 
-    LessonView &view_;
     StepClock &clock_;
     FormState &state_;
     StepOverlays overlays_;

@@ -5,6 +5,7 @@
 #include "window/graph_panel.h"
 #include "window/lesson.h"
 #include "window/panel_surface.h"
+#include "window/window_keys.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -110,6 +111,7 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent)
     buildItems();
     buildControls();
     buildFocusChain();
+    new WindowKeys(*this, *static_cast<QAbstractButton *>(control(QStringLiteral("tugihe"))));
 }
 
 LessonWindow::~LessonWindow() = default;

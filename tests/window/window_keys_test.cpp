@@ -1,0 +1,303 @@
+// The window's own keys on the real lesson: PageDown and the right arrow
+// step a manual run as 「次」 would, Ctrl+C copies the window's picture.
+
+#include "shell_fixture.h"
+#include "window/shell_setup.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using namespace lesson;
+using namespace lesson::test;
+
+namespace {
+
+// A key press and release where the window hands keyboard input: to the
+// widget holding its focus, from which an unused key travels to the parents.
+void pressKey(Shell &shell, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+              const QString &text = {})
+{
+    QWidget *target = shell.window.focusWidget() ? shell.window.focusWidget() : &shell.window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void focusOn(Shell &shell, const char *name)
+{
+    QWidget *widget = shell.find(name);
+    QVERIFY2(widget, name);
+    widget->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(shell.window.focusWidget(), widget);
+}
+
+// The box that takes typing behind a control, if it has one.
+QLineEdit *typingBox(Shell &shell, const char *name)
+{
+    if (auto *combo = shell.find<QComboBox>(name))
+        return combo->lineEdit();
+    return shell.find<QLineEdit>(name);
+}
+
+QString shownMinute(const Shell &shell) { return shell.find<QLineEdit>("Text1")->text(); }
+
+// A manual run is waiting for 「次」: the button is enabled and the step flag clear.
+bool waitingForNext(const Shell &shell)
+{
+    return shell.find("tugihe")->isEnabled() && shell.lesson.state().stepflag == 0;
+}
+
+// Runs `step` inside whatever wait pumps events, once `ready` holds; checks
+// again at every pass until then. Each check has a zero timer of its own: a
+// timer does not fire again while its own slot runs, and a posted call left
+// pending when a wait starts inside another posted call is not delivered in
+// that wait.
+void later(QObject *context, std::function<void()> step)
+{
+    auto *timer = new QTimer(context);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, step] {
+        timer->deleteLater();
+        step();
+    });
+    timer->start(0);
+}
+
+void when(QObject *context, std::function<bool()> ready, std::function<void()> step)
+{
+    later(context, [context, ready, step] {
+        if (ready())
+            step();
+        else
+            when(context, ready, step);
+    });
+}
+
+} // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ShellSetup::afterApplication(); }
+
+    void stepKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("steps");
+        const int none = Qt::NoModifier;
+        QTest::newRow("PageDown, panel") << "gamen" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, scenario button") << "a1" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, check box") << "sen" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, Text1") << "Text1" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, speed box") << "Combo1" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, keypad") << "gamen" << int(Qt::Key_PageDown)
+                                          << int(Qt::KeypadModifier) << true;
+        QTest::newRow("right, panel") << "gamen" << int(Qt::Key_Right) << none << true;
+        QTest::newRow("right, reset button") << "syoki" << int(Qt::Key_Right) << none << true;
+        QTest::newRow("right, check box") << "iti" << int(Qt::Key_Right) << none << true;
+        QTest::newRow("right, Text1: cursor") << "Text1" << int(Qt::Key_Right) << none << false;
+        QTest::newRow("right, speed box: cursor") << "Combo1" << int(Qt::Key_Right) << none << false;
+        QTest::newRow("Ctrl+PageDown") << "gamen" << int(Qt::Key_PageDown)
+                                       << int(Qt::ControlModifier) << false;
+        QTest::newRow("down arrow") << "gamen" << int(Qt::Key_Down) << none << false;
+    }
+
+    // Inside a manual A-san run's wait at minute 1, the key releases the run
+    // to minute 2 exactly when it should; in a box the right arrow moves the
+    // cursor instead, and nothing changes the speed.
+    void stepKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, steps);
+        Shell shell;
+        const QByteArray name = focus.toUtf8();
+        QLineEdit *box = typingBox(shell, name.constData());
+        QString shownBefore, shownAfter;
+        int cursorAfter = -1;
+        QString speedAfter;
+        int speedIndexAfter = -1;
+        auto *combo = shell.find<QComboBox>("Combo1");
+
+        when(this, [&] { return waitingForNext(shell); }, [&] {
+            shownBefore = shownMinute(shell);
+            focusOn(shell, name.constData());
+            if (box)
+                box->setCursorPosition(0);
+            pressKey(shell, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            if (box)
+                cursorAfter = box->cursorPosition();
+            // Looks again once the run has had its chance to step.
+            when(this, [&] { return waitingForNext(shell) || !steps; }, [&] {
+                shownAfter = shownMinute(shell);
+                speedAfter = combo->currentText();
+                speedIndexAfter = combo->currentIndex();
+                shell.click("end");
+            });
+        });
+        shell.click("a2");
+
+        QCOMPARE(shownBefore, QStringLiteral(" 1"));
+        QCOMPARE(shownAfter, steps ? QStringLiteral(" 2") : QStringLiteral(" 1"));
+        if (box && key == Qt::Key_Right)
+            QCOMPARE(cursorAfter, 1);
+        QCOMPARE(speedAfter, QStringLiteral("100"));
+        QCOMPARE(speedIndexAfter, 2);
+        QCOMPARE(shell.lesson.runDepth(), 0);
+    }
+
+    // At rest 「次」 is disabled: the keys click nothing.
+    void keysAtRestClickNothing()
+    {
+        Shell shell;
+        QSignalSpy clicks(shell.find<QPushButton>("tugihe"), &QAbstractButton::clicked);
+        focusOn(shell, "gamen");
+        pressKey(shell, Qt::Key_PageDown);
+        pressKey(shell, Qt::Key_Right);
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(shownMinute(shell), QStringLiteral("0"));
+    }
+
+    // A manual run interrupted by another manual run keeps waiting after the
+    // inner one ends, with 「次」 disabled and the step flag clear: the keys
+    // must not release it, only 「初期画面」 does.
+    void keysDoNotReleaseAWaitWhileNextIsDisabled()
+    {
+        Shell shell;
+        shell.setSpeed("0");
+        QSignalSpy clicks(shell.find<QPushButton>("tugihe"), &QAbstractButton::clicked);
+        int innerPresses = 0;
+        QString heldAt;
+        int heldDepth = -1;
+        int heldStepflag = -1;
+
+        // The inner run's 79 waits, each released by PageDown.
+        std::function<void()> stepInner = [&] {
+            if (shell.lesson.runDepth() == 2) {
+                if (waitingForNext(shell)) {
+                    ++innerPresses;
+                    pressKey(shell, Qt::Key_PageDown);
+                }
+                later(this, stepInner);
+                return;
+            }
+            // Back in the outer run's wait, which nothing has released.
+            focusOn(shell, "a1");
+            pressKey(shell, Qt::Key_PageDown);
+            pressKey(shell, Qt::Key_Right);
+            when(this, [] { return true; }, [&] {
+                heldAt = shownMinute(shell);
+                heldDepth = shell.lesson.runDepth();
+                heldStepflag = shell.lesson.state().stepflag;
+                shell.click("syoki");
+            });
+        };
+        when(this, [&] { return waitingForNext(shell); }, [&] {
+            focusOn(shell, "gamen");
+            shell.click("a2"); // the inner run, inside the outer one's wait
+        });
+        when(this, [&] { return shell.lesson.runDepth() == 2; }, stepInner);
+        shell.click("a2");
+
+        QCOMPARE(innerPresses, 79); // minutes 1 to 79 of the inner run
+        QCOMPARE(clicks.count(), 79);
+        QCOMPARE(heldAt, QStringLiteral(" 80"));
+        QCOMPARE(heldDepth, 1);
+        QCOMPARE(heldStepflag, 0);
+        // Released by the reset, the outer run finds minute 82 and ends.
+        QCOMPARE(shell.lesson.runDepth(), 0);
+        QCOMPARE(shownMinute(shell), QStringLiteral("0"));
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<bool>("duringRun");
+        QTest::addColumn<QString>("copiedText"); // empty: the picture is copied
+        QTest::newRow("panel") << "gamen" << false << false << QString();
+        QTest::newRow("button") << "a1" << false << false << QString();
+        QTest::newRow("Text1 without a selection") << "Text1" << false << false << QString();
+        QTest::newRow("Text1 with a selection") << "Text1" << true << false << "0";
+        QTest::newRow("speed box with a selection") << "Combo1" << true << false << "100";
+        QTest::newRow("panel, during a manual wait") << "gamen" << false << true << QString();
+    }
+
+    // Ctrl+C puts the whole window on the clipboard as it shows, and writes
+    // no file; in a box with selected text it copies that text instead.
+    void copy()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, selectAll);
+        QFETCH(bool, duringRun);
+        QFETCH(QString, copiedText);
+        QTemporaryDir workDir;
+        QVERIFY(workDir.isValid());
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workDir.path()));
+
+        Shell shell;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        const QByteArray name = focus.toUtf8();
+        QImage copied, shown;
+        QString text;
+        bool stillWaiting = false;
+        auto copyNow = [&] {
+            focusOn(shell, name.constData());
+            if (selectAll)
+                typingBox(shell, name.constData())->selectAll();
+            pressKey(shell, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+            copied = clipboard->image();
+            text = clipboard->text();
+            shown = shell.grab();
+        };
+        if (duringRun) {
+            when(this, [&] { return waitingForNext(shell); }, [&] {
+                copyNow();
+                stillWaiting = waitingForNext(shell) && shownMinute(shell) == QLatin1String(" 1");
+                shell.click("end");
+            });
+            shell.click("a2");
+            QVERIFY(stillWaiting);
+        } else {
+            copyNow();
+        }
+
+        if (copiedText.isEmpty()) {
+            QVERIFY(!copied.isNull());
+            QCOMPARE(copied.size(), QSize(1018, 662));
+            // A box's blinking cursor may differ between the two pictures.
+            QImage a = copied.convertToFormat(QImage::Format_RGB32);
+            QImage b = shown.convertToFormat(QImage::Format_RGB32);
+            if (QWidget *focused = shell.find(name.constData()); qobject_cast<QLineEdit *>(focused)
+                                                                 || qobject_cast<QComboBox *>(focused)) {
+                const QRect box(focused->mapTo(&shell.window, QPoint(0, 0)), focused->size());
+                QPainter(&a).fillRect(box, Qt::black);
+                QPainter(&b).fillRect(box, Qt::black);
+            }
+            QVERIFY(a == b);
+        } else {
+            QVERIFY(copied.isNull());
+            QCOMPARE(text, copiedText);
+        }
+        QVERIFY(QDir::setCurrent(previousDir));
+        QCOMPARE(QDir(workDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "window_keys_test.moc"

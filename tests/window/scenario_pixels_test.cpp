@@ -280,11 +280,17 @@ private slots:
             if (!together)
                 expect(m, colourAt(QPoint(312, asanY + 89)) == 0x0000FF, QStringLiteral("A-san's map guide"));
 
-            // The time guide runs down from the upper of the two points.
-            int probeY = (top + 440) / 2;
-            while (probeY < 437 && (std::abs(probeY - asanY) < 3 || std::abs(probeY - busY) < 3))
-                ++probeY;
-            expect(m, colourAt(kPanelOrigin + QPoint(x, probeY)) == 0x00C000, QStringLiteral("time guide"));
+            // The time guide runs down from the upper of the two points,
+            // probed where no horizontal guide crosses it.
+            const auto clearOfGuides = [&](int y) {
+                return std::abs(y - asanY) > 2 && std::abs(y - busY) > 2;
+            };
+            for (int probeY : {top + 4, (top + 440) / 2, 436}) {
+                while (probeY < 437 && !clearOfGuides(probeY))
+                    ++probeY;
+                expect(m, colourAt(kPanelOrigin + QPoint(x, probeY)) == 0x00C000,
+                       QStringLiteral("time guide at y %1").arg(probeY));
+            }
             expect(m, colourAt(kPanelOrigin + QPoint(x, top - 4)) != 0x00C000,
                    QStringLiteral("time guide above the upper point"));
         };

@@ -1,0 +1,48 @@
+// Speeds typed into the speed box, key by key as a teacher types them.
+
+#include "shell_fixture.h"
+#include "window/shell_setup.h"
+
+#include <QLineEdit>
+
+using namespace lesson;
+using namespace lesson::test;
+
+class SpeedBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ShellSetup::afterApplication(); }
+
+    void typedTextStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        // The first three begin the list's "10", "250" and "50".
+        QTest::newRow("1") << "1";
+        QTest::newRow("2") << "2";
+        QTest::newRow("5") << "5";
+        QTest::newRow("15") << "15";
+        QTest::newRow("full-width digits") << "１５";
+        QTest::newRow("trailing text") << "3ms";
+    }
+
+    // What the run reads is what was typed, not a completion from the list.
+    void typedTextStaysAsTyped()
+    {
+        QFETCH(QString, typed);
+        Shell shell;
+        auto *combo = shell.find<QComboBox>("Combo1");
+        combo->setFocus(Qt::OtherFocusReason);
+        combo->lineEdit()->selectAll();
+        for (const QChar c : typed) {
+            const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+            QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key(key), QString(c), {});
+        }
+        QCOMPARE(shell.window.speedText(), typed.toStdString());
+        shell.find("gamen")->setFocus(Qt::OtherFocusReason); // leaving the box keeps it
+        QCOMPARE(shell.window.speedText(), typed.toStdString());
+        QCOMPARE(combo->count(), 6); // nothing typed joins the list
+    }
+};
+
+QTEST_MAIN(SpeedBoxTest)
+#include "speed_box_test.moc"

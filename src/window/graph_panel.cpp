@@ -30,18 +30,19 @@ GraphPanel::GraphPanel(QWidget *parent) : QWidget(parent), surface_(new PanelSur
 void GraphPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    auto ring = [&painter](int inset, int r, int b, QColor shadow, QColor light) {
-        painter.setPen(shadow);
-        painter.drawLine(inset, inset, r - inset - 1, inset);
-        painter.drawLine(inset, inset, inset, b - inset - 1);
-        painter.setPen(light);
-        painter.drawLine(inset, b - inset, r - inset, b - inset);
-        painter.drawLine(r - inset, inset, r - inset, b - inset);
+    // Whole-pixel rectangles rather than one-pixel lines: a cosmetic line
+    // lands half a pixel off at a projector's fractional scale and leaves a
+    // row of device pixels unpainted.
+    auto ring = [&painter, this](int inset, QColor shadow, QColor light) {
+        const int w = width() - 2 * inset;
+        const int h = height() - 2 * inset;
+        painter.fillRect(inset, inset, w - 1, 1, shadow);           // top
+        painter.fillRect(inset, inset, 1, h - 1, shadow);           // left
+        painter.fillRect(inset, inset + h - 1, w, 1, light);        // bottom
+        painter.fillRect(inset + w - 1, inset, 1, h, light);        // right
     };
-    ring(0, right, bottom, kOuterShadow, kOuterLight);
-    ring(1, right, bottom, kInnerShadow, kInnerLight);
+    ring(0, kOuterShadow, kOuterLight);
+    ring(1, kInnerShadow, kInnerLight);
 }
 
 } // namespace lesson

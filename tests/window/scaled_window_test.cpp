@@ -172,8 +172,6 @@ private slots:
                         wrong << QStringLiteral("%1 at (%2, %3): %4").arg(QLatin1String(side.name))
                                      .arg(x).arg(y).arg(hex(image.pixel(x, y)));
         }
-        QEXPECT_FAIL("", "the rings are drawn as one-pixel lines, which the scale moves half a "
-                         "window pixel up and left", Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 

@@ -80,6 +80,8 @@ QComboBox *comboBox(const ControlSpec &spec)
     combo->setEditText(text);
     // Typed text stays text; it is not added to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typed speeds stay as typed: "1" must not complete to the list's "10".
+    combo->setCompleter(nullptr);
     return combo;
 }
 

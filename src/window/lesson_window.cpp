@@ -111,8 +111,6 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent)
     buildItems();
     buildControls();
     buildFocusChain();
-    // Typed speeds stay as typed: "1" must not complete to the list's "10".
-    static_cast<QComboBox *>(control(QStringLiteral("Combo1")))->setCompleter(nullptr);
     new WindowKeys(*this, *static_cast<QAbstractButton *>(control(QStringLiteral("tugihe"))));
 }
 

@@ -18,64 +18,64 @@ namespace {
 // Greyed text of disabled controls on the form's green.
 const QColor kGreyText(0x80, 0x80, 0x80);
 
-QFont controlFont(const ControlSpec &spec)
+QFont controlFont(const ControlEntry &entry)
 {
-    return LessonFonts::font(spec.points > 0 ? spec.points : LessonFonts::kDefaultPoints,
-                             spec.bold);
+    return LessonFonts::font(entry.points > 0 ? entry.points : LessonFonts::kDefaultPoints,
+                             entry.bold);
 }
 
-QPushButton *colouredButton(const ControlSpec &spec)
+QPushButton *colouredButton(const ControlEntry &entry)
 {
-    auto *button = new QPushButton(QString::fromUtf8(spec.text));
+    auto *button = new QPushButton(QString::fromUtf8(entry.text));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(spec.back));
-    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(spec.fore));
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(spec.fore));
+    palette.setColor(QPalette::Button, QColor(entry.back));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(entry.fore));
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(entry.fore));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyText);
     button->setPalette(palette);
     return button;
 }
 
-QCheckBox *checkBox(const ControlSpec &spec)
+QCheckBox *checkBox(const ControlEntry &entry)
 {
     auto *box = new QCheckBox; // no caption: the label to its left names it
-    box->setChecked(spec.initialValue != 0);
+    box->setChecked(entry.initialValue != 0);
     return box;
 }
 
-QRadioButton *optionButton(const ControlSpec &spec)
+QRadioButton *optionButton(const ControlEntry &entry)
 {
-    auto *button = new QRadioButton(QString::fromUtf8(spec.text));
+    auto *button = new QRadioButton(QString::fromUtf8(entry.text));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(spec.fore));
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(spec.fore));
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(entry.fore));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(entry.fore));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyText);
     button->setPalette(palette);
-    button->setChecked(spec.initialValue != 0);
+    button->setChecked(entry.initialValue != 0);
     return button;
 }
 
-QLineEdit *textBox(const ControlSpec &spec)
+QLineEdit *textBox(const ControlEntry &entry)
 {
-    auto *box = new QLineEdit(QString::fromUtf8(spec.text));
+    auto *box = new QLineEdit(QString::fromUtf8(entry.text));
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(spec.back));
-    palette.setColor(QPalette::Text, QColor(spec.fore));
+    palette.setColor(QPalette::Base, QColor(entry.back));
+    palette.setColor(QPalette::Text, QColor(entry.fore));
     box->setPalette(palette);
-    box->setAlignment((spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    box->setAlignment((entry.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     // The boxes are barely taller than their fonts: give the text every pixel.
     box->setTextMargins(0, 0, 0, 0);
     box->setCursorPosition(0);
     return box;
 }
 
-QComboBox *comboBox(const ControlSpec &spec)
+QComboBox *comboBox(const ControlEntry &entry)
 {
     auto *combo = new QComboBox;
     combo->setEditable(true);
     for (const char *choice : LessonLayout::speedChoices())
         combo->addItem(QString::fromUtf8(choice));
-    const QString text = QString::fromUtf8(spec.text);
+    const QString text = QString::fromUtf8(entry.text);
     combo->setCurrentIndex(combo->findText(text));
     combo->setEditText(text);
     // Typed text stays text; it is not added to the list.
@@ -85,24 +85,24 @@ QComboBox *comboBox(const ControlSpec &spec)
     return combo;
 }
 
-QWidget *makeWidget(const ControlSpec &spec)
+QWidget *makeWidget(const ControlEntry &entry)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::standardButton:
-        return new QPushButton(QString::fromUtf8(spec.text));
+        return new QPushButton(QString::fromUtf8(entry.text));
     case ControlKind::colouredButton:
-        return colouredButton(spec);
+        return colouredButton(entry);
     case ControlKind::checkBox:
-        return checkBox(spec);
+        return checkBox(entry);
     case ControlKind::optionButton:
-        return optionButton(spec);
+        return optionButton(entry);
     case ControlKind::textBox:
-        return textBox(spec);
+        return textBox(entry);
     case ControlKind::comboBox:
-        return comboBox(spec);
+        return comboBox(entry);
     case ControlKind::frame:
-        return new CaptionFrame(QString::fromUtf8(spec.text), QColor(spec.back),
-                                QColor(spec.fore));
+        return new CaptionFrame(QString::fromUtf8(entry.text), QColor(entry.back),
+                                QColor(entry.fore));
     case ControlKind::panel:
         return new GraphPanel;
     }
@@ -111,13 +111,13 @@ QWidget *makeWidget(const ControlSpec &spec)
 
 } // namespace
 
-QWidget *ControlFactory::create(const ControlSpec &spec, QWidget *container)
+QWidget *ControlFactory::create(const ControlEntry &entry, QWidget *container)
 {
-    QWidget *widget = makeWidget(spec);
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    widget->setFont(controlFont(spec));
+    QWidget *widget = makeWidget(entry);
+    widget->setObjectName(QString::fromUtf8(entry.name));
+    widget->setFont(controlFont(entry));
     widget->setParent(container);
-    widget->setGeometry(spec.rect);
+    widget->setGeometry(entry.rect);
     return widget;
 }
 

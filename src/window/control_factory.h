@@ -10,7 +10,7 @@ namespace lesson {
 // and initial value. The caller gives the container to put it in.
 class ControlFactory {
 public:
-    static QWidget *create(const ControlSpec &spec, QWidget *container);
+    static QWidget *create(const ControlEntry &entry, QWidget *container);
 };
 
 } // namespace lesson

@@ -103,7 +103,7 @@ constexpr std::array kWindowItems = {
     greenLabel("Label4(1)", {648, 27, 24, 12}, "細字", 0, true),
 };
 
-constexpr ControlSpec button(const char *name, const char *container, QRect rect,
+constexpr ControlEntry button(const char *name, const char *container, QRect rect,
                              const char *text, QRgb back, double points, bool bold)
 {
     return {.name = name, .kind = C::colouredButton, .container = container,
@@ -112,7 +112,7 @@ constexpr ControlSpec button(const char *name, const char *container, QRect rect
             .rightAligned = false, .initialValue = 0, .index = -1};
 }
 
-constexpr ControlSpec systemButton(const char *name, QRect rect, const char *text,
+constexpr ControlEntry systemButton(const char *name, QRect rect, const char *text,
                                    double points)
 {
     return {.name = name, .kind = C::standardButton, .container = nullptr,
@@ -121,7 +121,7 @@ constexpr ControlSpec systemButton(const char *name, QRect rect, const char *tex
             .initialValue = 0, .index = -1};
 }
 
-constexpr ControlSpec checkBox(const char *name, QRect rect, int checked)
+constexpr ControlEntry checkBox(const char *name, QRect rect, int checked)
 {
     return {.name = name, .kind = C::checkBox, .container = nullptr, .rect = rect,
             .text = "", .back = kGreen, .fore = kWhite, .systemColours = false,
@@ -129,7 +129,7 @@ constexpr ControlSpec checkBox(const char *name, QRect rect, int checked)
             .initialValue = checked, .index = -1};
 }
 
-constexpr ControlSpec penButton(const char *name, int index, QRect rect, const char *text)
+constexpr ControlEntry penButton(const char *name, int index, QRect rect, const char *text)
 {
     return {.name = name, .kind = C::optionButton, .container = nullptr, .rect = rect,
             .text = text, .back = kGreen, .fore = kWhite, .systemColours = false,
@@ -137,7 +137,7 @@ constexpr ControlSpec penButton(const char *name, int index, QRect rect, const c
             .initialValue = index == 0 ? 1 : 0, .index = index};
 }
 
-constexpr ControlSpec textBox(const char *name, const char *container, QRect rect,
+constexpr ControlEntry textBox(const char *name, const char *container, QRect rect,
                               const char *text, double points)
 {
     return {.name = name, .kind = C::textBox, .container = container, .rect = rect,
@@ -146,7 +146,7 @@ constexpr ControlSpec textBox(const char *name, const char *container, QRect rec
             .initialValue = 0, .index = -1};
 }
 
-constexpr ControlSpec frame(const char *name, QRect rect, const char *caption,
+constexpr ControlEntry frame(const char *name, QRect rect, const char *caption,
                             QRgb back, QRgb captionColour)
 {
     return {.name = name, .kind = C::frame, .container = nullptr, .rect = rect,
@@ -170,7 +170,7 @@ constexpr std::array kControls = {
     button("b1", "Frame1", {8, 72, 65, 33}, "Ｂさん", kAutomatic, 12, true),
     button("bus1", "Frame1", {8, 112, 65, 33}, "バ　ス", kAutomatic, 12, true),
     button("abus1", "Frame1", {8, 200, 81, 41}, "Ａさん・バス", kAutomatic, 9.75, false),
-    ControlSpec{.name = "gamen", .kind = C::panel, .container = nullptr, .rect = LessonLayout::kPanelRect,
+    ControlEntry{.name = "gamen", .kind = C::panel, .container = nullptr, .rect = LessonLayout::kPanelRect,
      .text = "", .back = LessonLayout::kPanelBack, .fore = LessonLayout::kPanelFore,
      .systemColours = false, .points = 0, .bold = false, .rightAligned = false,
      .initialValue = 0, .index = -1},
@@ -180,7 +180,7 @@ constexpr std::array kControls = {
     systemButton("end", {928, 8, 73, 33}, "終了", 12),
     button("a1", nullptr, {16, 128, 65, 33}, "Ａさん", kAutomatic, 12, true),
     textBox("Text1", nullptr, {664, 48, 73, 33}, "0", 18),
-    ControlSpec{.name = "Combo1", .kind = C::comboBox, .container = nullptr, .rect = {944, 632, 49, 21},
+    ControlEntry{.name = "Combo1", .kind = C::comboBox, .container = nullptr, .rect = {944, 632, 49, 21},
      .text = "100", .back = 0, .fore = 0, .systemColours = true, .points = 9.75,
      .bold = false, .rightAligned = false, .initialValue = 0, .index = -1},
     button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false),
@@ -207,11 +207,11 @@ constexpr std::array kControls = {
 
 // Back to front; all start parked below the panel's inside (y 501).
 constexpr std::array kPanelLines = {
-    PanelLineSpec{"Line3(1)", {8, 520, 32, 520}, 0x808000, 3},
-    PanelLineSpec{"Line4(1)", {40, 520, 64, 520}, 0x0000FF, 3},
-    PanelLineSpec{"Line6", {104, 520, 128, 520}, 0x00C000, 3},
-    PanelLineSpec{"Line5(1)", {72, 520, 96, 520}, 0xFF0000, 3},
-    PanelLineSpec{"Line9(0)", {464, 520, 512, 520}, 0x008000, 2},
+    PanelLineEntry{"Line3(1)", {8, 520, 32, 520}, 0x808000, 3},
+    PanelLineEntry{"Line4(1)", {40, 520, 64, 520}, 0x0000FF, 3},
+    PanelLineEntry{"Line6", {104, 520, 128, 520}, 0x00C000, 3},
+    PanelLineEntry{"Line5(1)", {72, 520, 96, 520}, 0xFF0000, 3},
+    PanelLineEntry{"Line9(0)", {464, 520, 512, 520}, 0x008000, 2},
 };
 
 constexpr std::array<const char *, 6> kSpeedChoices = {"10", "50", "100", "150", "200", "250"};
@@ -227,8 +227,8 @@ constexpr std::array<const char *, 34> kFocusOrder = {
 } // namespace
 
 std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
-std::span<const ControlSpec> LessonLayout::controls() { return kControls; }
-std::span<const PanelLineSpec> LessonLayout::panelLines() { return kPanelLines; }
+std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
+std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 

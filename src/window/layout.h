@@ -39,7 +39,7 @@ enum class ControlKind {
     panel,
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char *name;      // also the widget's objectName
     ControlKind kind;
     const char *container; // nullptr: the window; else "Frame1", "Frame2", "gamen"
@@ -56,7 +56,7 @@ struct ControlSpec {
 };
 
 // Line items of the graph panel, in panel pixels.
-struct PanelLineSpec {
+struct PanelLineEntry {
     const char *name;
     QLineF line;
     QRgb colour;
@@ -77,9 +77,9 @@ public:
     // Labels, shapes and lines of the window.
     static std::span<const PaintedItem> windowItems();
     // Every widget: the window's, then the frames' and the panel's children.
-    static std::span<const ControlSpec> controls();
+    static std::span<const ControlEntry> controls();
     // The panel's own line items (the grid template included).
-    static std::span<const PanelLineSpec> panelLines();
+    static std::span<const PanelLineEntry> panelLines();
     // The speed box's list.
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.

@@ -86,13 +86,13 @@ constexpr std::array<std::pair<const char *, Scenario>, kScenarioCount> kScenari
 
 QColor toColour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-QPen itemPen(const PaintedItem &spec)
+QPen itemPen(const PaintedItem &entry)
 {
-    QPen pen(QColor(spec.fore), spec.penWidth);
-    if (spec.kind == ItemKind::line) {
-        pen.setCapStyle(spec.dashed ? Qt::FlatCap : Qt::RoundCap);
+    QPen pen(QColor(entry.fore), entry.penWidth);
+    if (entry.kind == ItemKind::line) {
+        pen.setCapStyle(entry.dashed ? Qt::FlatCap : Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        if (spec.dashed)
+        if (entry.dashed)
             pen.setDashPattern({18, 6}); // in pen widths; the dashed lines are 1 px wide
     } else {
         pen.setJoinStyle(Qt::MiterJoin);
@@ -118,14 +118,14 @@ LessonWindow::~LessonWindow() = default;
 
 void LessonWindow::buildItems()
 {
-    for (const PaintedItem &spec : LessonLayout::windowItems()) {
-        Item item{&spec, QRectF(spec.rect), spec.line, QString::fromUtf8(spec.text), QFont(),
-                  spec.visible, true};
-        if (spec.kind == ItemKind::label) {
-            item.font = LessonFonts::font(spec.points > 0 ? spec.points
+    for (const PaintedItem &entry : LessonLayout::windowItems()) {
+        Item item{&entry, QRectF(entry.rect), entry.line, QString::fromUtf8(entry.text), QFont(),
+                  entry.visible, true};
+        if (entry.kind == ItemKind::label) {
+            item.font = LessonFonts::font(entry.points > 0 ? entry.points
                                                           : LessonFonts::kDefaultPoints,
-                                          spec.bold);
-            if (spec.sizedToText) {
+                                          entry.bold);
+            if (entry.sizedToText) {
                 // The label grows or shrinks to its text; its top left stays.
                 const QFontMetricsF metrics(item.font);
                 item.rect.setSize(QSizeF(qCeil(metrics.horizontalAdvance(item.text)),
@@ -140,19 +140,19 @@ void LessonWindow::buildControls()
 {
     penButtons_ = new QButtonGroup(this);
     penButtons_->setExclusive(true);
-    for (const ControlSpec &spec : LessonLayout::controls()) {
+    for (const ControlEntry &entry : LessonLayout::controls()) {
         QWidget *container = this;
-        if (spec.container) {
-            const QString name = QString::fromUtf8(spec.container);
+        if (entry.container) {
+            const QString name = QString::fromUtf8(entry.container);
             container = name == QLatin1String("gamen") ? surface() : control(name);
         }
-        QWidget *widget = ControlFactory::create(spec, container);
+        QWidget *widget = ControlFactory::create(entry, container);
         widget->raise(); // the table is back to front
         controls_.push_back(widget);
-        if (spec.kind == ControlKind::panel)
+        if (entry.kind == ControlKind::panel)
             panel_ = static_cast<GraphPanel *>(widget);
-        if (spec.kind == ControlKind::optionButton)
-            penButtons_->addButton(static_cast<QRadioButton *>(widget), spec.index);
+        if (entry.kind == ControlKind::optionButton)
+            penButtons_->addButton(static_cast<QRadioButton *>(widget), entry.index);
     }
 }
 
@@ -227,7 +227,7 @@ QCheckBox *LessonWindow::checkBox(Check check) const
 LessonWindow::Item *LessonWindow::findItem(const QString &name)
 {
     for (Item &item : items_) {
-        if (QLatin1String(item.spec->name) == name)
+        if (QLatin1String(item.entry->name) == name)
             return &item;
     }
     return nullptr;
@@ -243,7 +243,7 @@ QRectF LessonWindow::itemRect(const QString &name) const
     const Item *item = findItem(name);
     if (!item)
         return {};
-    if (item->spec->kind == ItemKind::line)
+    if (item->entry->kind == ItemKind::line)
         return QRectF(item->line.p1(), item->line.p2()).normalized();
     return item->rect;
 }
@@ -258,8 +258,8 @@ QRect LessonWindow::itemBounds(const Item &item) const
 {
     // Wide borders and lines are centred on their outline; one pixel more
     // covers the rasteriser's rounding.
-    const qreal reach = item.spec->penWidth / 2.0 + 1.0;
-    const QRectF box = item.spec->kind == ItemKind::line
+    const qreal reach = item.entry->penWidth / 2.0 + 1.0;
+    const QRectF box = item.entry->kind == ItemKind::line
                            ? QRectF(item.line.p1(), item.line.p2()).normalized()
                            : item.rect;
     return box.adjusted(-reach, -reach, reach, reach).toAlignedRect();
@@ -267,15 +267,15 @@ QRect LessonWindow::itemBounds(const Item &item) const
 
 void LessonWindow::paintItem(QPainter &painter, const Item &item) const
 {
-    const PaintedItem &spec = *item.spec;
-    switch (spec.kind) {
+    const PaintedItem &entry = *item.entry;
+    switch (entry.kind) {
     case ItemKind::label: {
-        painter.fillRect(item.rect, QColor(spec.back));
+        painter.fillRect(item.rect, QColor(entry.back));
         painter.save();
         painter.setClipRect(item.rect, Qt::IntersectClip);
         painter.setFont(item.font);
-        painter.setPen(item.enabled ? QColor(spec.fore) : kGreyText);
-        const Qt::Alignment align = spec.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.setPen(item.enabled ? QColor(entry.fore) : kGreyText);
+        const Qt::Alignment align = entry.centred ? Qt::AlignHCenter : Qt::AlignLeft;
         painter.drawText(item.rect, int(align | Qt::AlignTop | Qt::TextSingleLine), item.text);
         painter.restore();
         break;
@@ -283,23 +283,23 @@ void LessonWindow::paintItem(QPainter &painter, const Item &item) const
     case ItemKind::rectangle:
     case ItemKind::oval: {
         QRectF outline = item.rect;
-        if (spec.penWidth > 0) {
+        if (entry.penWidth > 0) {
             // A one-pixel border covers the shape's outermost pixels; wider
             // ones are centred on that ring.
             outline.adjust(0.5, 0.5, -0.5, -0.5);
-            painter.setPen(itemPen(spec));
+            painter.setPen(itemPen(entry));
         } else {
             painter.setPen(Qt::NoPen);
         }
-        painter.setBrush(QColor(spec.back));
-        if (spec.kind == ItemKind::oval)
+        painter.setBrush(QColor(entry.back));
+        if (entry.kind == ItemKind::oval)
             painter.drawEllipse(outline);
         else
             painter.drawRect(outline);
         break;
     }
     case ItemKind::line:
-        painter.setPen(itemPen(spec));
+        painter.setPen(itemPen(entry));
         painter.drawLine(item.line);
         break;
     }

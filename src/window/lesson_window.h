@@ -72,7 +72,7 @@ protected:
 private:
     // A painted item as it stands now.
     struct Item {
-        const PaintedItem *spec;
+        const PaintedItem *entry;
         QRectF rect;
         QLineF line;
         QString text;

@@ -62,9 +62,9 @@ PanelSurface::PanelSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    for (const PanelLineSpec &spec : LessonLayout::panelLines()) {
-        lines_.push_back({QString::fromUtf8(spec.name), spec.line, QColor(spec.colour),
-                          spec.width, true});
+    for (const PanelLineEntry &entry : LessonLayout::panelLines()) {
+        lines_.push_back({QString::fromUtf8(entry.name), entry.line, QColor(entry.colour),
+                          entry.width, true});
     }
 }
 

@@ -7,6 +7,8 @@
 #include "fake_view.h"
 #include "window/lesson.h"
 
+#include <QMetaType>
+
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -88,3 +90,6 @@ private:
 };
 
 } // namespace lesson::test
+
+// Scenarios as columns of data-driven tests.
+Q_DECLARE_METATYPE(lesson::Scenario)

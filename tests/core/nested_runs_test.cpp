@@ -6,8 +6,6 @@
 using namespace lesson;
 using namespace lesson::test;
 
-Q_DECLARE_METATYPE(lesson::Scenario)
-
 class NestedRunsTest : public QObject {
     Q_OBJECT
 private slots:

@@ -5,8 +5,6 @@
 using namespace lesson;
 using namespace lesson::test;
 
-Q_DECLARE_METATYPE(lesson::Scenario)
-
 namespace {
 
 // A run with every overlay box checked, holding still at the wait after

@@ -140,21 +140,22 @@ private slots:
         QCOMPARE(int(h.pump.now - startedAt), 4 * 10 + 77 * 40);
     }
 
-    void firstManualWaitIsAtMinuteOne()
+    // The reset leaves the step flag set, so the first manual wait passes
+    // without a press; B-san's first ten minutes are automatic.
+    void firstWaitForNext_data()
     {
-        Harness h;
-        int firstWaitMinute = -1;
-        h.at([&] { return h.view.isEnabled(Control::tugihe) && h.lesson.state().stepflag == 0; },
-             [&] {
-                 firstWaitMinute = h.minute();
-                 h.lesson.endClick();
-             });
-        h.lesson.scenarioClick(Scenario::a2);
-        QCOMPARE(firstWaitMinute, 1);
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("a2") << Scenario::a2 << 1;
+        QTest::newRow("ab2") << Scenario::ab2 << 1;
+        QTest::newRow("bus2") << Scenario::bus2 << 1;
+        QTest::newRow("abus2") << Scenario::abus2 << 1;
+        QTest::newRow("b2") << Scenario::b2 << 11;
     }
-
-    void firstManualWaitOfBsanIsAtMinuteEleven()
+    void firstWaitForNext()
     {
+        QFETCH(Scenario, scenario);
+        QFETCH(int, minute);
         Harness h;
         int firstWaitMinute = -1;
         h.at([&] { return h.view.isEnabled(Control::tugihe) && h.lesson.state().stepflag == 0; },
@@ -162,8 +163,8 @@ private slots:
                  firstWaitMinute = h.minute();
                  h.lesson.endClick();
              });
-        h.lesson.scenarioClick(Scenario::b2);
-        QCOMPARE(firstWaitMinute, 11);
+        h.lesson.scenarioClick(scenario);
+        QCOMPARE(firstWaitMinute, minute);
     }
 
     void nextTwiceAdvancesOneMinute()

@@ -25,28 +25,12 @@ constexpr QRgb kYellow = 0xFFFF00;
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kGrid = 0x008000;
 
-QRgb rgb(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
-
 QRgb drawn(const Shell &shell, QPoint panelPoint)
 {
     return rgb(shell.window.surface()->drawing(), panelPoint);
 }
 
 QRgb shown(const QImage &grab, QPoint panelPoint) { return rgb(grab, kPanelOrigin + panelPoint); }
-
-// Length of the run of `colour` through `from`, stepping by `step` both ways.
-int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
-{
-    auto same = [&](QPoint p) { return image.rect().contains(p) && rgb(image, p) == colour; };
-    if (!same(from))
-        return 0;
-    int length = 1;
-    for (QPoint p = from + step; same(p); p += step)
-        ++length;
-    for (QPoint p = from - step; same(p); p -= step)
-        ++length;
-    return length;
-}
 
 // Runs `action` once, inside the wait that follows the next step showing
 // `minute`: a step writes Text1 before it draws and never pumps, so a zero

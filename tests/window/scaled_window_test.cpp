@@ -20,8 +20,6 @@ constexpr QRgb kBlack = 0x000000;
 
 qreal scaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
 
-QRgb rgb(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
-
 // A window pixel's place on the screen's pixels.
 QPoint device(QPointF windowPixel)
 {
@@ -52,21 +50,6 @@ int strayPixels(const QImage &image, QRect area, std::initializer_list<QRgb> all
         for (int x = area.left(); x <= area.right(); ++x)
             if (std::find(allowed.begin(), allowed.end(), rgb(image, {x, y})) == allowed.end())
                 ++count;
-    return count;
-}
-
-// 2 × 2 blocks, at even places, whose four pixels are not all alike: a
-// picture drawn at one pixel per window pixel and then doubled has none.
-int unevenBlocks(const QImage &image, QRect area)
-{
-    int count = 0;
-    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
-            const QRgb p = rgb(image, {x, y});
-            if (rgb(image, {x + 1, y}) != p || rgb(image, {x, y + 1}) != p
-                || rgb(image, {x + 1, y + 1}) != p)
-                ++count;
-        }
     return count;
 }
 

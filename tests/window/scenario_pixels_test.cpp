@@ -28,8 +28,6 @@ constexpr QRgb kGrid = 0x008000;
 
 QString minuteText(int minute) { return QStringLiteral(" %1").arg(minute); }
 
-QRgb rgb(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
-
 // The persistent drawing alone, without the grid and guides in front of it.
 QRgb drawn(const Shell &shell, QPointF panelPoint)
 {

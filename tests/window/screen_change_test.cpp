@@ -15,8 +15,6 @@ using namespace lesson::test;
 
 namespace {
 
-QRgb rgb(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
-
 QScreen *screenNamed(const char *name)
 {
     for (QScreen *screen : QGuiApplication::screens())
@@ -34,21 +32,6 @@ void moveTo(Shell &shell, QScreen *screen)
     QCoreApplication::processEvents(); // the new screen's geometry arrives
     shell.window.resize(1018, 662);
     QCoreApplication::processEvents();
-}
-
-// 2 × 2 blocks at even places whose pixels are not all alike: none in a
-// picture drawn at one pixel per window pixel and then doubled.
-int unevenBlocks(const QImage &image, QRect area)
-{
-    int count = 0;
-    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
-            const QRgb p = rgb(image, {x, y});
-            if (rgb(image, {x + 1, y}) != p || rgb(image, {x, y + 1}) != p
-                || rgb(image, {x + 1, y + 1}) != p)
-                ++count;
-        }
-    return count;
 }
 
 int darkPixels(const QImage &image, QRect area)

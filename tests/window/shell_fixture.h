@@ -21,6 +21,38 @@ inline constexpr QPoint kPanelOrigin{322, 90};
 
 inline QString hex(QRgb rgb) { return QColor(rgb).name(QColor::HexRgb).toUpper(); }
 
+// A pixel's colour without its alpha.
+inline QRgb rgb(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
+
+// Length of the run of `colour` through `from`, stepping by `step` both ways.
+inline int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
+{
+    auto same = [&](QPoint p) { return image.rect().contains(p) && rgb(image, p) == colour; };
+    if (!same(from))
+        return 0;
+    int length = 1;
+    for (QPoint p = from + step; same(p); p += step)
+        ++length;
+    for (QPoint p = from - step; same(p); p -= step)
+        ++length;
+    return length;
+}
+
+// 2 × 2 blocks, at even places, whose four pixels are not all alike: a
+// picture drawn at one pixel per window pixel and then doubled has none.
+inline int unevenBlocks(const QImage &image, QRect area)
+{
+    int count = 0;
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const QRgb p = rgb(image, {x, y});
+            if (rgb(image, {x + 1, y}) != p || rgb(image, {x, y + 1}) != p
+                || rgb(image, {x + 1, y + 1}) != p)
+                ++count;
+        }
+    return count;
+}
+
 struct Shell {
     LessonWindow window;
     QtEventPump pump;

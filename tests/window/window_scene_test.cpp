@@ -25,20 +25,6 @@ int countPixels(const QImage &image, QRect area, const std::function<bool(QRgb)>
     return count;
 }
 
-// Length of the run of `colour` through `from`, stepping by `step` both ways.
-int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
-{
-    auto same = [&](QPoint p) { return image.rect().contains(p) && (image.pixel(p) & 0xFFFFFF) == colour; };
-    if (!same(from))
-        return 0;
-    int length = 1;
-    for (QPoint p = from + step; same(p); p += step)
-        ++length;
-    for (QPoint p = from - step; same(p); p -= step)
-        ++length;
-    return length;
-}
-
 } // namespace
 
 class WindowSceneTest : public QObject {

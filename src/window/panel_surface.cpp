@@ -136,30 +136,26 @@ PanelSurface::LineItem *PanelSurface::gridLine(int index)
     return found == grid_.end() ? nullptr : &found->second;
 }
 
-void PanelSurface::updateLine(const LineItem &line)
+void PanelSurface::changeLine(LineItem *line, const std::function<void(LineItem &)> &change)
 {
-    if (line.visible)
-        update(lineBounds(line.ends, line.width));
+    if (!line)
+        return;
+    // What the line covered before and what it covers now, if shown.
+    if (line->visible)
+        update(lineBounds(line->ends, line->width));
+    change(*line);
+    if (line->visible)
+        update(lineBounds(line->ends, line->width));
 }
 
 void PanelSurface::setLineEnds(const QString &name, QLineF ends)
 {
-    LineItem *line = namedLine(name);
-    if (!line)
-        return;
-    updateLine(*line);
-    line->ends = ends;
-    updateLine(*line);
+    changeLine(namedLine(name), [ends](LineItem &line) { line.ends = ends; });
 }
 
 void PanelSurface::setLineVisible(const QString &name, bool visible)
 {
-    LineItem *line = namedLine(name);
-    if (!line || line->visible == visible)
-        return;
-    line->visible = true;
-    updateLine(*line);
-    line->visible = visible;
+    changeLine(namedLine(name), [visible](LineItem &line) { line.visible = visible; });
 }
 
 void PanelSurface::addGridLine(int index)
@@ -174,32 +170,17 @@ void PanelSurface::addGridLine(int index)
 
 void PanelSurface::setGridLineEnds(int index, QLineF ends)
 {
-    LineItem *line = gridLine(index);
-    if (!line)
-        return;
-    updateLine(*line);
-    line->ends = ends;
-    updateLine(*line);
+    changeLine(gridLine(index), [ends](LineItem &line) { line.ends = ends; });
 }
 
 void PanelSurface::setGridLineWidth(int index, int width)
 {
-    LineItem *line = gridLine(index);
-    if (!line)
-        return;
-    updateLine(*line);
-    line->width = width;
-    updateLine(*line);
+    changeLine(gridLine(index), [width](LineItem &line) { line.width = width; });
 }
 
 void PanelSurface::setGridLineVisible(int index, bool visible)
 {
-    LineItem *line = gridLine(index);
-    if (!line || line->visible == visible)
-        return;
-    line->visible = true;
-    updateLine(*line);
-    line->visible = visible;
+    changeLine(gridLine(index), [visible](LineItem &line) { line.visible = visible; });
 }
 
 void PanelSurface::paintEvent(QPaintEvent *event)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -63,7 +64,8 @@ private:
 
     LineItem *namedLine(const QString &name);
     LineItem *gridLine(int index);
-    void updateLine(const LineItem &line);
+    // Applies `change` to a line, repainting where it was and where it is.
+    void changeLine(LineItem *line, const std::function<void(LineItem &)> &change);
     void ensureDrawingResolution();
 
     QImage drawing_;

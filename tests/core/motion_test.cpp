@@ -4,84 +4,72 @@
 
 using namespace lesson;
 
-// Figure top, graph point and distance of a mover at a minute.
-static void addRow(const char *name, int minute, float top, float x, float y, int metres)
+namespace {
+
+enum class Mover { asan, bsan, bus };
+
+MoverPosition positionOf(Mover mover, int minute)
 {
-    QTest::newRow(name) << minute << top << x << y << metres;
+    switch (mover) {
+    case Mover::asan: return asanAt(minute);
+    case Mover::bsan: return bsanAt(minute);
+    case Mover::bus: break;
+    }
+    return busAt(minute);
 }
 
-static void columns()
-{
-    QTest::addColumn<int>("minute");
-    QTest::addColumn<float>("top");
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-    QTest::addColumn<int>("metres");
-}
+} // namespace
 
-static void check(const MoverPosition &at)
-{
-    QFETCH(float, top);
-    QFETCH(float, x);
-    QFETCH(float, y);
-    QFETCH(int, metres);
-    QCOMPARE(at.top, top);
-    QCOMPARE(at.point.x, x);
-    QCOMPARE(at.point.y, y);
-    QCOMPARE(at.metres, metres);
-    // The map and the graph share one scale.
-    QCOMPARE(at.top, at.point.y + 64);
-    QCOMPARE(at.point.y, 440 - at.metres / 10.0f);
-}
+Q_DECLARE_METATYPE(Mover)
 
 class MotionTest : public QObject {
     Q_OBJECT
 private slots:
-    void asan_data()
+    // Figure top, graph point and distance of a mover at a minute.
+    void positions_data()
     {
-        columns();
-        addRow("sets off at the park", 0, 104, 70, 40, 4000);
-        addRow("minute 40", 40, 304, 350, 240, 2000);
-        addRow("arrives at the station", 80, 504, 630, 440, 0);
+        QTest::addColumn<Mover>("mover");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("metres");
+        const auto row = [](const char *name, Mover mover, int minute, float top, float x, float y,
+                            int metres) { QTest::newRow(name) << mover << minute << top << x << y << metres; };
+        row("A-san sets off at the park", Mover::asan, 0, 104, 70, 40, 4000);
+        row("A-san at minute 40", Mover::asan, 40, 304, 350, 240, 2000);
+        row("A-san arrives at the station", Mover::asan, 80, 504, 630, 440, 0);
+        row("B-san sets off", Mover::bsan, 10, 104, 140, 40, 4000);
+        row("B-san's first half pixel", Mover::bsan, 11, 111.5f, 147, 47.5f, 3925);
+        row("B-san overtakes A-san", Mover::bsan, 30, 254, 280, 190, 2500);
+        row("B-san's last shown minute", Mover::bsan, 63, 501.5f, 511, 437.5f, 25);
+        row("bus leaves the station", Mover::bus, 0, 504, 70, 440, 0);
+        row("bus reaches the park", Mover::bus, 20, 104, 210, 40, 4000);
+        row("bus stands at the park", Mover::bus, 21, 104, 217, 40, 4000);
+        row("bus's last minute at the park", Mover::bus, 30, 104, 280, 40, 4000);
+        row("bus runs back", Mover::bus, 31, 124, 287, 60, 3800);
+        row("bus back at the station", Mover::bus, 50, 504, 420, 440, 0);
+        row("bus stands at the station", Mover::bus, 51, 504, 427, 440, 0);
+        row("bus's last minute at the station", Mover::bus, 60, 504, 490, 440, 0);
+        row("bus leaves again", Mover::bus, 61, 484, 497, 420, 200);
+        row("bus at the park again", Mover::bus, 80, 104, 630, 40, 4000);
     }
-    void asan()
+    void positions()
     {
+        QFETCH(Mover, mover);
         QFETCH(int, minute);
-        check(asanAt(minute));
-    }
-
-    void bsan_data()
-    {
-        columns();
-        addRow("sets off", 10, 104, 140, 40, 4000);
-        addRow("first half pixel", 11, 111.5f, 147, 47.5f, 3925);
-        addRow("overtakes A-san", 30, 254, 280, 190, 2500);
-        addRow("last shown minute", 63, 501.5f, 511, 437.5f, 25);
-    }
-    void bsan()
-    {
-        QFETCH(int, minute);
-        check(bsanAt(minute));
-    }
-
-    void bus_data()
-    {
-        columns();
-        addRow("leaves the station", 0, 504, 70, 440, 0);
-        addRow("reaches the park", 20, 104, 210, 40, 4000);
-        addRow("stands at the park", 21, 104, 217, 40, 4000);
-        addRow("last minute at the park", 30, 104, 280, 40, 4000);
-        addRow("runs back", 31, 124, 287, 60, 3800);
-        addRow("back at the station", 50, 504, 420, 440, 0);
-        addRow("stands at the station", 51, 504, 427, 440, 0);
-        addRow("last minute at the station", 60, 504, 490, 440, 0);
-        addRow("leaves again", 61, 484, 497, 420, 200);
-        addRow("at the park again", 80, 104, 630, 40, 4000);
-    }
-    void bus()
-    {
-        QFETCH(int, minute);
-        check(busAt(minute));
+        QFETCH(float, top);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, metres);
+        const MoverPosition at = positionOf(mover, minute);
+        QCOMPARE(at.top, top);
+        QCOMPARE(at.point.x, x);
+        QCOMPARE(at.point.y, y);
+        QCOMPARE(at.metres, metres);
+        // The map and the graph share one scale.
+        QCOMPARE(at.top, at.point.y + 64);
+        QCOMPARE(at.point.y, 440 - at.metres / 10.0f);
     }
 
     void busNeverJumps()

@@ -111,6 +111,7 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent)
     buildItems();
     buildControls();
     buildFocusChain();
+    resolveNames();
     new WindowKeys(*this, *static_cast<QAbstractButton *>(control(QStringLiteral("tugihe"))));
 }
 
@@ -214,14 +215,38 @@ QWidget *LessonWindow::control(const QString &name) const
     return nullptr;
 }
 
-QLineEdit *LessonWindow::textBox(TextBox box) const
+void LessonWindow::resolveNames()
 {
-    return static_cast<QLineEdit *>(control(textBoxName(box)));
+    for (int i = 0; i < kFigureCount; ++i)
+        figures_[std::size_t(i)] = findItem(figureName(Figure(i)));
+    for (int i = 0; i < kLineCount; ++i) {
+        lineNames_[std::size_t(i)] = lineName(Line(i));
+        if (onWindow(Line(i)))
+            mapLines_[std::size_t(i)] = findItem(lineNames_[std::size_t(i)]);
+    }
+    for (int i = 0; i < kTextBoxCount; ++i)
+        textBoxes_[std::size_t(i)] = static_cast<QLineEdit *>(control(textBoxName(TextBox(i))));
+    for (int i = 0; i < kCheckCount; ++i)
+        checkBoxes_[std::size_t(i)] = static_cast<QCheckBox *>(control(checkName(Check(i))));
+    for (int i = 0; i < kControlCount; ++i) {
+        const QString name = controlName(Control(i));
+        switchItems_[std::size_t(i)] = findItem(name);
+        switchWidgets_[std::size_t(i)] = control(name);
+    }
+    speedBox_ = static_cast<QComboBox *>(control(QStringLiteral("Combo1")));
 }
 
-QCheckBox *LessonWindow::checkBox(Check check) const
+void LessonWindow::changeItem(Item *item, const std::function<void(Item &)> &change)
 {
-    return static_cast<QCheckBox *>(control(checkName(check)));
+    const QRect before = itemBounds(*item);
+    const bool wasVisible = item->visible;
+    change(*item);
+    QRegion dirty;
+    if (wasVisible)
+        dirty += before;
+    if (item->visible)
+        dirty += itemBounds(*item);
+    update(dirty);
 }
 
 LessonWindow::Item *LessonWindow::findItem(const QString &name)
@@ -329,51 +354,35 @@ void LessonWindow::closeEvent(QCloseEvent *event)
 
 void LessonWindow::setFigureTop(Figure figure, float top)
 {
-    Item *item = findItem(figureName(figure));
-    if (!item || item->rect.top() == top)
-        return;
-    const QRect before = itemBounds(*item);
-    item->rect.moveTop(top);
-    if (item->visible)
-        update(QRegion(before) + itemBounds(*item));
+    Item *item = figures_[std::size_t(figure)];
+    if (item && item->rect.top() != top)
+        changeItem(item, [top](Item &it) { it.rect.moveTop(top); });
 }
 
 void LessonWindow::setFigureVisible(Figure figure, bool visible)
 {
-    Item *item = findItem(figureName(figure));
-    if (!item || item->visible == visible)
-        return;
-    item->visible = visible;
-    update(itemBounds(*item));
+    Item *item = figures_[std::size_t(figure)];
+    if (item && item->visible != visible)
+        changeItem(item, [visible](Item &it) { it.visible = visible; });
 }
 
 void LessonWindow::setLineEnds(Line line, PointF from, PointF to)
 {
     const QLineF ends(from.x, from.y, to.x, to.y);
-    if (!onWindow(line)) {
-        surface()->setLineEnds(lineName(line), ends);
-        return;
-    }
-    Item *item = findItem(lineName(line));
-    if (!item || item->line == ends)
-        return;
-    const QRect before = itemBounds(*item);
-    item->line = ends;
-    if (item->visible)
-        update(QRegion(before) + itemBounds(*item));
+    if (Item *item = mapLines_[std::size_t(line)]) {
+        if (item->line != ends)
+            changeItem(item, [ends](Item &it) { it.line = ends; });
+    } else
+        surface()->setLineEnds(lineNames_[std::size_t(line)], ends);
 }
 
 void LessonWindow::setLineVisible(Line line, bool visible)
 {
-    if (!onWindow(line)) {
-        surface()->setLineVisible(lineName(line), visible);
-        return;
-    }
-    Item *item = findItem(lineName(line));
-    if (!item || item->visible == visible)
-        return;
-    item->visible = visible;
-    update(itemBounds(*item));
+    if (Item *item = mapLines_[std::size_t(line)]) {
+        if (item->visible != visible)
+            changeItem(item, [visible](Item &it) { it.visible = visible; });
+    } else
+        surface()->setLineVisible(lineNames_[std::size_t(line)], visible);
 }
 
 void LessonWindow::addGridLine(int index) { surface()->addGridLine(index); }
@@ -395,7 +404,7 @@ void LessonWindow::setGridLineVisible(int index, bool visible)
 
 void LessonWindow::setText(TextBox box, std::string_view utf8)
 {
-    QLineEdit *edit = textBox(box);
+    QLineEdit *edit = textBoxes_[std::size_t(box)];
     edit->setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     edit->setCursorPosition(0);
 }
@@ -403,43 +412,36 @@ void LessonWindow::setText(TextBox box, std::string_view utf8)
 // Widgets stand on whole pixels: a half-pixel place goes to the nearer one.
 void LessonWindow::setTextTop(TextBox box, float top)
 {
-    QLineEdit *edit = textBox(box);
+    QLineEdit *edit = textBoxes_[std::size_t(box)];
     edit->move(edit->x(), qRound(top));
 }
 
 void LessonWindow::setTextLeft(TextBox box, float left)
 {
-    QLineEdit *edit = textBox(box);
+    QLineEdit *edit = textBoxes_[std::size_t(box)];
     edit->move(qRound(left), edit->y());
 }
 
 void LessonWindow::setEnabled(Control which, bool enabled)
 {
-    const QString name = controlName(which);
-    if (which == Control::label4_1 || which == Control::label4_2) {
-        Item *item = findItem(name);
-        if (item && item->enabled != enabled) {
-            item->enabled = enabled;
-            update(itemBounds(*item));
-        }
-        return;
-    }
-    if (QWidget *widget = control(name))
+    if (Item *label = switchItems_[std::size_t(which)]) {
+        if (label->enabled != enabled)
+            changeItem(label, [enabled](Item &item) { item.enabled = enabled; });
+    } else if (QWidget *widget = switchWidgets_[std::size_t(which)])
         widget->setEnabled(enabled);
 }
 
-int LessonWindow::checkValue(Check check) const { return checkBox(check)->isChecked() ? 1 : 0; }
+int LessonWindow::checkValue(Check check) const
+{
+    return checkBoxes_[std::size_t(check)]->isChecked() ? 1 : 0;
+}
 
 void LessonWindow::setCheckValue(Check check, int value)
 {
-    checkBox(check)->setChecked(value != 0);
+    checkBoxes_[std::size_t(check)]->setChecked(value != 0);
 }
 
-std::string LessonWindow::speedText() const
-{
-    const auto *combo = static_cast<const QComboBox *>(control(QStringLiteral("Combo1")));
-    return combo->currentText().toStdString();
-}
+std::string LessonWindow::speedText() const { return speedBox_->currentText().toStdString(); }
 
 void LessonWindow::clearPanel() { surface()->clear(); }
 

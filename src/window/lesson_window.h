@@ -9,10 +9,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace lesson {
@@ -84,16 +87,28 @@ private:
     void buildItems();
     void buildControls();
     void buildFocusChain();
+    // Resolves the logic's enumerations to the items and widgets once, so a
+    // step of a run looks nothing up by name.
+    void resolveNames();
+    // Applies `change` to a painted item, repainting where it was and where
+    // it is now.
+    void changeItem(Item *item, const std::function<void(Item &)> &change);
     Item *findItem(const QString &name);
     const Item *findItem(const QString &name) const;
     QRect itemBounds(const Item &item) const;
     void paintItem(QPainter &painter, const Item &item) const;
     QWidget *control(const QString &name) const;
-    QLineEdit *textBox(TextBox box) const;
-    QCheckBox *checkBox(Check check) const;
 
     std::vector<Item> items_; // back to front
     std::vector<QWidget *> controls_;
+    std::array<Item *, kFigureCount> figures_{};
+    std::array<Item *, kLineCount> mapLines_{}; // null for the panel's lines
+    std::array<QString, kLineCount> lineNames_;
+    std::array<QLineEdit *, kTextBoxCount> textBoxes_{};
+    std::array<QCheckBox *, kCheckCount> checkBoxes_{};
+    std::array<Item *, kControlCount> switchItems_{};     // the row labels
+    std::array<QWidget *, kControlCount> switchWidgets_{}; // the buttons
+    QComboBox *speedBox_ = nullptr;
     GraphPanel *panel_ = nullptr;
     QButtonGroup *penButtons_ = nullptr;
     Lesson *lesson_ = nullptr;

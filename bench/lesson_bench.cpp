@@ -2,9 +2,10 @@
 // keep time without burning the processor. Prints one figure a line.
 
 #include "window/lesson.h"
-#include "window/lesson_window.h"
-#include "window/qt_event_pump.h"
-#include "window/shell_setup.h"
+#include "window/qt/lesson_window.h"
+#include "window/qt/qt_event_pump.h"
+#include "window/qt/qt_lesson_view.h"
+#include "window/qt/shell_setup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,8 +41,9 @@ private:
 
 struct Rig {
     LessonWindow window;
+    QtLessonView view{window};
     Lesson lesson;
-    explicit Rig(EventPump &pump) : lesson(window, pump)
+    explicit Rig(EventPump &pump) : lesson(view, pump)
     {
         window.attach(lesson);
         lesson.load();
@@ -51,10 +53,10 @@ struct Rig {
     void setSpeed(const QString &text) { window.findChild<QComboBox *>("Combo1")->setEditText(text); }
     void everyOverlay()
     {
-        for (Check c : {Check::iti, Check::jikan, Check::atai, Check::atai2})
-            window.setCheckValue(c, 1);
-        window.setCheckValue(Check::sim, 1);
-        lesson.simClick();
+        for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
+            view.setChecked(c, true);
+        view.setChecked(Check::simulation, true);
+        lesson.simulationToggled();
     }
 };
 
@@ -68,7 +70,7 @@ void stepCost()
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i)
-        rig.lesson.scenarioClick(Scenario::abus1);
+        rig.lesson.start(Scenario::asanBusAutomatic);
     const double perStep = timer.nsecsElapsed() / 1e6 / (runs * 81);
     std::printf("one step, two movers, every overlay, painted: %.3f ms\n", perStep);
 }
@@ -81,7 +83,7 @@ void runAtSpeedZero()
     rig.setSpeed("0");
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.scenarioClick(Scenario::abus1);
+    rig.lesson.start(Scenario::asanBusAutomatic);
     QCoreApplication::processEvents(); // the paint the run leaves pending
     std::printf("whole run at speed 0 (81 steps, then one paint): %.2f ms\n", timer.nsecsElapsed() / 1e6);
 }
@@ -100,10 +102,10 @@ void cpuShare(const char *what, Scenario scenario, const QString &speed)
         wall.start();
         QTimer::singleShot(3000, [&] {
             cpuEnd = processCpuMs();
-            rig.lesson.endClick();
+            rig.lesson.quit();
         });
     });
-    rig.lesson.scenarioClick(scenario);
+    rig.lesson.start(scenario);
     const double share = (cpuEnd - cpuStart) / wall.elapsed() * 100;
     std::printf("processor during a 3-second %s wait: %.3f %% of a core\n", what, share);
 }
@@ -116,7 +118,7 @@ void pace(int speed)
     rig.setSpeed(QString::number(speed));
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.scenarioClick(Scenario::a1);
+    rig.lesson.start(Scenario::asanAutomatic);
     const double measured = timer.nsecsElapsed() / 1e6;
     // A run waits after each of its 81 minutes, the last included.
     const double ideal = 81.0 * speed;
@@ -141,8 +143,8 @@ int main(int argc, char *argv[])
     if (wanted("zero"))
         runAtSpeedZero();
     if (wanted("cpu")) {
-        cpuShare("manual", Scenario::a2, "100");
-        cpuShare("automatic", Scenario::a1, "100000");
+        cpuShare("manual", Scenario::asanManual, "100");
+        cpuShare("automatic", Scenario::asanAutomatic, "100000");
     }
     if (wanted("pace")) {
         pace(10);

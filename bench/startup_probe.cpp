@@ -11,9 +11,10 @@
 
 #ifdef PROBE_LESSON_WINDOW
 #include "window/lesson.h"
-#include "window/lesson_window.h"
-#include "window/qt_event_pump.h"
-#include "window/shell_setup.h"
+#include "window/qt/lesson_window.h"
+#include "window/qt/qt_event_pump.h"
+#include "window/qt/qt_lesson_view.h"
+#include "window/qt/shell_setup.h"
 #endif
 
 namespace {
@@ -64,8 +65,9 @@ int main(int argc, char *argv[])
 #ifdef PROBE_LESSON_WINDOW
     lesson::ShellSetup::afterApplication();
     lesson::LessonWindow window;
+    lesson::QtLessonView view(window);
     lesson::QtEventPump pump;
-    lesson::Lesson lesson(window, pump);
+    lesson::Lesson lesson(view, pump);
     window.attach(lesson);
     lesson.load();
 #else

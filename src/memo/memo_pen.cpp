@@ -21,34 +21,34 @@ MemoPen::MemoPen(LessonView &view, FormState &state) : view_(view), state_(state
 
 void MemoPen::reset()
 {
-    state_.pencolor = 12;
+    state_.penColour = 12;
     view_.setPanelPenWidth(3);
-    state_.memo = 0;
-    state_.pendown = 0;
+    state_.memoMode = false;
+    state_.penDown = false;
     enablePalette(false);
 }
 
 void MemoPen::enablePalette(bool enabled)
 {
     for (int i = 0; i < int(kPenPalette.size()); ++i)
-        view_.setEnabled(option1(i), enabled);
-    view_.setEnabled(Control::label4_1, enabled);
-    view_.setEnabled(Control::label4_2, enabled);
+        view_.setEnabled(penButton(i), enabled);
+    view_.setEnabled(Control::thinRowLabel, enabled);
+    view_.setEnabled(Control::boldRowLabel, enabled);
 }
 
-void MemoPen::command5Click()
+void MemoPen::toggleMemo()
 {
-    const bool turningOn = state_.memo == 0;
+    const bool turningOn = !state_.memoMode;
     enablePalette(turningOn);
-    state_.memo = turningOn ? 1 : 0;
+    state_.memoMode = turningOn;
 }
 
-void MemoPen::option1Click(int index)
+void MemoPen::choosePen(int index)
 {
     if (index < 0 || index >= int(kPenPalette.size()))
         return;
     const PenChoice pen = kPenPalette[std::size_t(index)];
-    state_.pencolor = pen.colour;
+    state_.penColour = pen.colour;
     view_.setPanelPenWidth(pen.width);
 }
 
@@ -56,34 +56,33 @@ void MemoPen::rememberPoint(float x, float y)
 {
     // x is kept as delivered; y is rounded, a half to the even neighbour.
     // A pointer captured far outside the panel still fits the 16-bit row.
-    state_.lastx = x;
+    state_.lastX = x;
     const float row = std::nearbyint(y);
     constexpr float low = std::numeric_limits<std::int16_t>::min();
     constexpr float high = std::numeric_limits<std::int16_t>::max();
-    state_.lasty = static_cast<std::int16_t>(std::isnan(row) ? 0.0f : std::clamp(row, low, high));
+    state_.lastY = static_cast<std::int16_t>(std::isnan(row) ? 0.0f : std::clamp(row, low, high));
 }
 
 void MemoPen::mouseDown(float x, float y)
 {
-    if (state_.memo == 0)
+    if (!state_.memoMode)
         return;
-    state_.pendown = 1;
+    state_.penDown = true;
     rememberPoint(x, y);
 }
 
 void MemoPen::mouseMove(float x, float y)
 {
     // Once a stroke has begun it goes on, whatever memo mode says by now.
-    if (state_.pendown == 0)
+    if (!state_.penDown)
         return;
-    view_.drawPanelLine({state_.lastx, float(state_.lasty)}, {x, y}, classicColour(state_.pencolor));
+    view_.drawPanelLine({state_.lastX, float(state_.lastY)}, {x, y}, classicColour(state_.penColour));
     rememberPoint(x, y);
 }
 
 void MemoPen::mouseUp()
 {
-    if (state_.pendown == 1)
-        state_.pendown = 0;
+    state_.penDown = false;
 }
 
 } // namespace lesson

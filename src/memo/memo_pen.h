@@ -34,9 +34,9 @@ public:
     void reset();
 
     // "メモ": switches memo mode and with it the palette.
-    void command5Click();
+    void toggleMemo();
     // A pen button: sets the pen colour and the panel's pen width.
-    void option1Click(int index);
+    void choosePen(int index);
 
     // Strokes, in panel pixels as the mouse delivered them, any button.
     void mouseDown(float x, float y);

@@ -13,9 +13,9 @@ struct MoverControls {
     Line guideInPanel; // index 1, panel pixels
 };
 
-inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::line4_0, Line::line4_1};
-inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::line3_0, Line::line3_1};
-inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::line5_0, Line::line5_1};
+inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::asanMapGuide, Line::asanPanelGuide};
+inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::bsanMapGuide, Line::bsanPanelGuide};
+inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide, Line::busPanelGuide};
 
 // What a step draws. Each overlay reads its check box afresh and does
 // nothing while the box is unchecked, so an overlay stays where it was put
@@ -39,7 +39,7 @@ public:
     void distanceValue(TextBox box, int metres, float y);
 
 private:
-    bool checked(Check check) const { return view_.checkValue(check) != 0; }
+    bool checked(Check check) const { return view_.isChecked(check); }
 
     LessonView &view_;
 };

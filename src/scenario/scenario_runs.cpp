@@ -1,7 +1,6 @@
 #include "scenario/scenario_runs.h"
 
 #include "scenario/motion.h"
-#include "window/lesson.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,10 +8,10 @@
 namespace lesson {
 namespace {
 
-constexpr int kLastMinute = 80;
+constexpr int kLastMinute = graph::kLastMinute;
 constexpr int kBsanLastMinute = 63;   // B-san is shown until minute 63
 constexpr int kBsanSetsOff = 10;      // and waits at the park until minute 10
-constexpr float kParkY = 40;          // the 4000 m row of the graph
+constexpr float kParkY = graph::kParkY;
 
 } // namespace
 
@@ -28,16 +27,16 @@ void ScenarioRuns::run(Scenario scenario)
         return;
     ++depth_;
     switch (scenario) {
-    case Scenario::a1: asanRun(Pace::automatic); break;
-    case Scenario::a2: asanRun(Pace::manual); break;
-    case Scenario::b1: bsanRun(Pace::automatic); break;
-    case Scenario::b2: bsanRun(Pace::manual); break;
-    case Scenario::ab1: asanBsanRun(Pace::automatic); break;
-    case Scenario::ab2: asanBsanRun(Pace::manual); break;
-    case Scenario::bus1: busRun(Pace::automatic); break;
-    case Scenario::bus2: busRun(Pace::manual); break;
-    case Scenario::abus1: asanBusRun(Pace::automatic); break;
-    case Scenario::abus2: asanBusRun(Pace::manual); break;
+    case Scenario::asanAutomatic: asanRun(Pace::automatic); break;
+    case Scenario::asanManual: asanRun(Pace::manual); break;
+    case Scenario::bsanAutomatic: bsanRun(Pace::automatic); break;
+    case Scenario::bsanManual: bsanRun(Pace::manual); break;
+    case Scenario::asanBsanAutomatic: asanBsanRun(Pace::automatic); break;
+    case Scenario::asanBsanManual: asanBsanRun(Pace::manual); break;
+    case Scenario::busAutomatic: busRun(Pace::automatic); break;
+    case Scenario::busManual: busRun(Pace::manual); break;
+    case Scenario::asanBusAutomatic: asanBusRun(Pace::automatic); break;
+    case Scenario::asanBusManual: asanBusRun(Pace::manual); break;
     }
     --depth_;
 }
@@ -69,7 +68,7 @@ void ScenarioRuns::soloLoop(const MoverControls &mover, MoverPosition (*law)(int
         // Alone, the mover's distance comes after the time guide and value.
         overlays_.timeGuide(m, at.point.y);
         overlays_.timeValue(m);
-        overlays_.distanceValue(TextBox::text3, at.metres, at.point.y);
+        overlays_.distanceValue(TextBox::distance, at.metres, at.point.y);
         wait(pace, lastMinute);
     }
 }
@@ -83,7 +82,7 @@ void ScenarioRuns::asanWithLoop(Pace pace, SecondMover secondMover)
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
         moveMover(kAsanControls, asan, asanPrevious);
-        overlays_.distanceValue(TextBox::text3, asan.metres, asan.point.y);
+        overlays_.distanceValue(TextBox::distance, asan.metres, asan.point.y);
         // The time guide starts at the upper of the two points; with two
         // movers it and the time value come last.
         float guideTop = asan.point.y;
@@ -109,7 +108,7 @@ void ScenarioRuns::bsanRun(Pace pace)
         const int m = state_.minute;
         overlays_.showMinute(m);
         overlays_.timeValue(m);
-        overlays_.distanceValue(TextBox::text3, 4000, kParkY);
+        overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
         clock_.automaticWait();
     }
     if (state_.quitting)
@@ -129,14 +128,14 @@ void ScenarioRuns::asanBsanRun(Pace pace)
     PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
     asanWithLoop(pace, [&](int m, float &guideTop) {
         if (m < kBsanSetsOff)
-            overlays_.distanceValue(TextBox::text4, 4000, kParkY);
+            overlays_.distanceValue(TextBox::secondDistance, graph::kRoadMetres, kParkY);
         // At minute 10 B-san still stands at the park; it walks from 11 on
         // and is left where minute 63 put it.
         if (m > kBsanSetsOff && m <= kBsanLastMinute) {
             const MoverPosition bsan = bsanAt(m);
             moveMover(kBsanControls, bsan, bsanPrevious);
             guideTop = std::min(guideTop, bsan.point.y);
-            overlays_.distanceValue(TextBox::text4, bsan.metres, bsan.point.y);
+            overlays_.distanceValue(TextBox::secondDistance, bsan.metres, bsan.point.y);
         }
     });
 }
@@ -148,7 +147,7 @@ void ScenarioRuns::asanBusRun(Pace pace)
     asanWithLoop(pace, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);
         moveMover(kBusControls, bus, busPrevious);
-        overlays_.distanceValue(TextBox::text4, bus.metres, bus.point.y);
+        overlays_.distanceValue(TextBox::secondDistance, bus.metres, bus.point.y);
         guideTop = std::min(guideTop, bus.point.y);
     });
 }

@@ -3,6 +3,7 @@
 #include "scenario/motion.h"
 #include "scenario/overlays.h"
 #include "scenario/step_clock.h"
+#include "scenario/scenario.h"
 #include "window/form_state.h"
 #include "window/view.h"
 
@@ -10,7 +11,7 @@
 
 namespace lesson {
 
-enum class Scenario;
+// A scenario as its button names it.
 
 // The ten scenarios. Each runs its whole animation inside its button's
 // click, one step per minute with a wait between; a scenario clicked inside

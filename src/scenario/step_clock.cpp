@@ -37,22 +37,22 @@ void StepClock::manualWait(int minute, int lastMinute)
     if (state_.quitting)
         return;
     if (minute >= lastMinute) {
-        view_.setEnabled(Control::tugihe, false);
+        view_.setEnabled(Control::next, false);
         return;
     }
-    view_.setEnabled(Control::tugihe, true);
+    view_.setEnabled(Control::next, true);
     // Pumps at least once, even when the flag is already set; sleeps in the
     // pump only while nothing but the next event can set it.
     do {
-        pump_.pumpEvents(state_.stepflag != 0 ? 0 : -1);
-    } while (state_.stepflag == 0 && !state_.quitting);
-    state_.stepflag = 0;
+        pump_.pumpEvents(state_.stepReleased ? 0 : -1);
+    } while (!state_.stepReleased && !state_.quitting);
+    state_.stepReleased = false;
 }
 
-void StepClock::tugiheClick()
+void StepClock::releaseStep()
 {
-    state_.stepflag = 1;
-    view_.setEnabled(Control::tugihe, false);
+    state_.stepReleased = true;
+    view_.setEnabled(Control::next, false);
 }
 
 } // namespace lesson

@@ -29,7 +29,7 @@ public:
     void manualWait(int minute, int lastMinute);
 
     // The "次" button: releases one manual wait.
-    void tugiheClick();
+    void releaseStep();
 
 private:
     LessonView &view_;

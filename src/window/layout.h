@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QLineF>
-#include <QRect>
-#include <QRgb>
+#include "scenario/scenario.h"
+#include "window/geometry.h"
+#include "window/view.h"
 
 #include <span>
 
 namespace lesson {
 
-// Things the window paints itself, behind all of its widgets.
+// Things the window paints itself, behind all of its controls.
 enum class ItemKind { label, rectangle, oval, line };
 
 struct PaintedItem {
     const char *name;
     ItemKind kind;
-    QRect rect;          // label or shape, window pixels (outer size)
-    QLineF line;         // line ends, window pixels
+    Rect rect;           // label or shape, window pixels (outer size)
+    LineEnds line;       // line ends, window pixels
     const char *text;    // label text, UTF-8
-    QRgb back;           // label back colour, shape fill
-    QRgb fore;           // label text, shape border, line colour
+    Rgb back;            // label back colour, shape fill
+    Rgb fore;            // label text, shape border, line colour
     int penWidth;        // shape border or line width; 0: no border
     bool dashed;         // lines only
     double points;       // label font size; 0: the window's default font
@@ -40,14 +40,14 @@ enum class ControlKind {
 };
 
 struct ControlEntry {
-    const char *name;      // also the widget's objectName
+    const char *name;      // also the control's object name
     ControlKind kind;
     const char *container; // nullptr: the window; else "Frame1", "Frame2", "gamen"
-    QRect rect;            // in the container's pixels (panel pixels inside gamen)
+    Rect rect;             // in the container's pixels (panel pixels inside gamen)
     const char *text;      // caption, or the initial text of a box
-    QRgb back;
-    QRgb fore;
-    bool systemColours;    // back/fore unused: the style's own colours
+    Rgb back;
+    Rgb fore;
+    bool systemColours;    // back/fore unused: the platform's own colours
     double points;         // 0: the window's default font
     bool bold;
     bool rightAligned;
@@ -58,25 +58,35 @@ struct ControlEntry {
 // Line items of the graph panel, in panel pixels.
 struct PanelLineEntry {
     const char *name;
-    QLineF line;
-    QRgb colour;
+    LineEnds line;
+    Rgb colour;
     int width;
 };
 
-// The lesson window's fixed layout, 96 dpi pixels. Every table is in
-// stacking order, back to front: later entries lie in front of earlier ones.
+struct ScenarioButton {
+    const char *name;
+    Scenario scenario;
+};
+
+// The lesson window's fixed layout, 96 dpi pixels, for every shell. Every
+// table is in stacking order, back to front: later entries lie in front of
+// earlier ones.
 class LessonLayout {
 public:
-    static constexpr QSize kClientSize{1018, 662};
-    static constexpr QRgb kFormBack = 0x008000;
-    static constexpr QRgb kPanelBack = 0xFFFF00;
-    static constexpr QRgb kPanelFore = 0x000000;
-    static constexpr QRect kPanelRect{320, 88, 681, 505}; // gamen, border included
+    static constexpr const char *kCaption = "３.１次関数 (by Tavrel)";
+    static constexpr int kClientWidth = 1018;
+    static constexpr int kClientHeight = 662;
+    static constexpr Rgb kFormBack = Rgb::hex(0x008000);
+    static constexpr Rgb kPanelBack = Rgb::hex(0xFFFF00);
+    static constexpr Rgb kPanelFore = Rgb::hex(0x000000);
+    static constexpr Rect kPanelRect{320, 88, 681, 505}; // gamen, border included
     static constexpr int kPanelBorder = 2;
+    // The window's default font, and the face every control names.
+    static constexpr double kDefaultPoints = 9.0;
 
     // Labels, shapes and lines of the window.
     static std::span<const PaintedItem> windowItems();
-    // Every widget: the window's, then the frames' and the panel's children.
+    // Every control: the window's, then the frames' and the panel's children.
     static std::span<const ControlEntry> controls();
     // The panel's own line items (the grid template included).
     static std::span<const PanelLineEntry> panelLines();
@@ -84,8 +94,31 @@ public:
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.
     static std::span<const char *const> focusOrder();
+    static std::span<const ScenarioButton> scenarioButtons();
 
     static constexpr const char *kGridTemplate = "Line9(0)";
+    static constexpr const char *kPanel = "gamen";
+    static constexpr const char *kResetButton = "syoki";
+    static constexpr const char *kSimulationBox = "sim";
+    static constexpr const char *kQuitButton = "end";
+    static constexpr const char *kNextButton = "tugihe";
+    static constexpr const char *kMemoButton = "Command5";
+    static constexpr const char *kSpeedBox = "Combo1";
+
+    // The names of the items and controls behind the logic's enumerations.
+    static const char *name(Figure figure);
+    static const char *name(Line line);
+    static const char *name(TextBox box);
+    static const char *name(Check check);
+    static const char *name(Control control);
+    static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
+    // A guide pair's map line lies on the window; the rest are the panel's.
+    static bool onMap(Line line);
+    // The label, or else the control, that Control names.
+    static bool isLabel(Control control);
+
+    static const PaintedItem *findItem(std::string_view name);
+    static const ControlEntry *findControl(std::string_view name);
 };
 
 } // namespace lesson

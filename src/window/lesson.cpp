@@ -3,6 +3,7 @@
 #include "memo/memo_pen.h"
 #include "scenario/scenario_runs.h"
 #include "scenario/step_clock.h"
+#include "window/graph_scale.h"
 #include "window/number_text.h"
 
 #include <array>
@@ -11,16 +12,11 @@
 namespace lesson {
 namespace {
 
-// The time axis's labels as one line: 0 to 80 in steps of 10, spaced by
-// these runs of blanks so that each number stands under its grid line.
-std::string timeLabels()
-{
-    constexpr std::array<int, 8> blanks{6, 4, 4, 5, 4, 4, 4, 5};
-    std::string text = "0";
-    for (std::size_t i = 0; i < blanks.size(); ++i)
-        text += std::string(std::size_t(blanks[i]), ' ') + std::to_string(10 * (i + 1));
-    return text;
-}
+// The time axis's labels, 5 pixels below it. The 0 stands left of the
+// origin; 10 to 80 each stand centred under their grid lines, whatever the
+// face's widths (blanks between them would only fit one face).
+constexpr PointF kTimeZeroLabel{50, 445};
+constexpr double kTimeLabelPoints = 23;
 
 struct LineRest {
     Line line;
@@ -30,15 +26,15 @@ struct LineRest {
 // Where the reset parks the guides: the map's guides as colour keys under
 // the name tags, the panel's below its lower edge, out of sight.
 constexpr std::array<LineRest, 3> kMapGuideRests{{
-    {Line::line4_0, {135, 648}, {165, 648}},
-    {Line::line3_0, {200, 648}, {230, 648}},
-    {Line::line5_0, {255, 648}, {285, 648}},
+    {Line::asanMapGuide, {135, 648}, {165, 648}},
+    {Line::bsanMapGuide, {200, 648}, {230, 648}},
+    {Line::busMapGuide, {255, 648}, {285, 648}},
 }};
 constexpr std::array<LineRest, 4> kPanelGuideRests{{
-    {Line::line3_1, {8, 520}, {32, 520}},
-    {Line::line4_1, {40, 520}, {64, 520}},
-    {Line::line5_1, {72, 520}, {96, 520}},
-    {Line::line6, {104, 520}, {128, 520}},
+    {Line::bsanPanelGuide, {8, 520}, {32, 520}},
+    {Line::asanPanelGuide, {40, 520}, {64, 520}},
+    {Line::busPanelGuide, {72, 520}, {96, 520}},
+    {Line::timeGuide, {104, 520}, {128, 520}},
 }};
 
 constexpr float kParkedTop = 512; // below the panel's inside, which ends at 501
@@ -49,7 +45,7 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
     : view_(view),
       clock_(std::make_unique<StepClock>(view, pump, state_)),
       memo_(std::make_unique<MemoPen>(view, state_)),
-      runs_(std::make_unique<ScenarioRuns>(view, *clock_, state_, [this] { syokiClick(); }))
+      runs_(std::make_unique<ScenarioRuns>(view, *clock_, state_, [this] { reset(); }))
 {
 }
 
@@ -57,53 +53,64 @@ Lesson::~Lesson() = default;
 
 void Lesson::load()
 {
-    view_.setText(TextBox::text1, "0");
+    view_.setText(TextBox::minute, "0");
     // Horizontal grid lines every 1000 m, then vertical ones every 10
     // minutes; the first of each is an axis, a pixel wider.
+    // The horizontal lines run on 20 pixels past minute 80, the vertical
+    // ones 30 pixels above 4000 m.
+    const float left = graph::x(graph::kFirstMinute);
+    const float right = graph::x(graph::kLastMinute) + 20;
+    const float bottom = graph::y(0);
+    const float top = graph::y(graph::kRoadMetres) - 30;
     for (int k = 0; k <= 4; ++k) {
         const int index = k + 1;
-        const auto y = float(440 - 100 * k);
+        const float y = graph::y(1000 * k);
         view_.addGridLine(index);
-        view_.setGridLineEnds(index, {70, y}, {650, y});
+        view_.setGridLineEnds(index, {left, y}, {right, y});
         view_.setGridLineVisible(index, true);
     }
     for (int k = 0; k <= 8; ++k) {
         const int index = k + 6;
-        const auto x = float(70 * k + 70);
+        const float x = graph::x(10 * k);
         view_.addGridLine(index);
-        view_.setGridLineEnds(index, {x, 440}, {x, 10});
+        view_.setGridLineEnds(index, {x, bottom}, {x, top});
         view_.setGridLineVisible(index, true);
     }
     view_.setGridLineWidth(1, 3);
     view_.setGridLineWidth(6, 3);
-    syokiClick();
+    reset();
 }
 
 void Lesson::axislabels()
 {
     view_.clearPanel();
-    view_.printOnPanel({50, 445}, 23, timeLabels());
+    view_.printOnPanel(kTimeZeroLabel, kTimeLabelPoints, "0");
+    for (int k = 1; k <= 8; ++k) {
+        const PointF under{float(graph::x(10 * k)), kTimeZeroLabel.y};
+        view_.printOnPanel(under, kTimeLabelPoints, std::to_string(10 * k), true);
+    }
+    // Each distance label's top 15 pixels above its grid line.
     for (int k = 1; k <= 4; ++k)
-        view_.printOnPanel({0, float(425 - 100 * k)}, 21, numberText(1000 * k));
+        view_.printOnPanel({0, float(graph::y(1000 * k) - 15)}, 21, numberText(1000 * k));
     view_.printOnPanel({35, 5}, 16, "(m)");
     view_.printOnPanel({640, 480}, 16, "(分)");
 }
 
-void Lesson::syokiClick()
+void Lesson::reset()
 {
     axislabels();
-    state_.stepflag = 1;
-    view_.setEnabled(Control::tugihe, false);
+    state_.stepReleased = true;
+    view_.setEnabled(Control::next, false);
 
     view_.setFigureTop(Figure::bsan, 104);
     view_.setFigureTop(Figure::asan, 104);
     view_.setFigureTop(Figure::bus, 504);
-    view_.setText(TextBox::text1, "0");
+    view_.setText(TextBox::minute, "0");
 
-    view_.setTextTop(TextBox::text2, kParkedTop);
-    view_.setTextLeft(TextBox::text2, 160);
-    view_.setTextTop(TextBox::text3, kParkedTop);
-    view_.setTextTop(TextBox::text4, kParkedTop);
+    view_.setTextTop(TextBox::timeValue, kParkedTop);
+    view_.setTextLeft(TextBox::timeValue, 160);
+    view_.setTextTop(TextBox::distance, kParkedTop);
+    view_.setTextTop(TextBox::secondDistance, kParkedTop);
 
     for (const LineRest &rest : kMapGuideRests)
         view_.setLineEnds(rest.line, rest.from, rest.to);
@@ -111,7 +118,7 @@ void Lesson::syokiClick()
         view_.setLineEnds(rest.line, rest.from, rest.to);
 
     // The simulation box shows or hides the figures and the map's guides.
-    const bool simulation = view_.checkValue(Check::sim) != 0;
+    const bool simulation = view_.isChecked(Check::simulation);
     for (Figure figure : {Figure::bsan, Figure::asan, Figure::bus})
         view_.setFigureVisible(figure, simulation);
     for (const LineRest &rest : kMapGuideRests)
@@ -120,15 +127,15 @@ void Lesson::syokiClick()
     memo_->reset();
 }
 
-void Lesson::simClick()
+void Lesson::simulationToggled()
 {
-    syokiClick();
+    reset();
     // With the figures off, the graph trace is switched on.
-    if (view_.checkValue(Check::sim) == 0)
-        view_.setCheckValue(Check::sen, 1);
+    if (!view_.isChecked(Check::simulation))
+        view_.setChecked(Check::trace, true);
 }
 
-void Lesson::endClick()
+void Lesson::quit()
 {
     // A second quit (closing the window while the first unwinds) must not
     // overwrite the status.
@@ -139,20 +146,20 @@ void Lesson::endClick()
     view_.closeWindow();
 }
 
-void Lesson::tugiheClick() { clock_->tugiheClick(); }
+void Lesson::next() { clock_->releaseStep(); }
 
-void Lesson::scenarioClick(Scenario scenario) { runs_->run(scenario); }
+void Lesson::start(Scenario scenario) { runs_->run(scenario); }
 
 int Lesson::runDepth() const { return runs_->depth(); }
 
-void Lesson::command5Click() { memo_->command5Click(); }
+void Lesson::toggleMemo() { memo_->toggleMemo(); }
 
-void Lesson::option1Click(int index) { memo_->option1Click(index); }
+void Lesson::choosePen(int index) { memo_->choosePen(index); }
 
-void Lesson::gamenMouseDown(MouseButton, int, float x, float y) { memo_->mouseDown(x, y); }
+void Lesson::penPressed(float x, float y) { memo_->mouseDown(x, y); }
 
-void Lesson::gamenMouseMove(MouseButton, int, float x, float y) { memo_->mouseMove(x, y); }
+void Lesson::penMoved(float x, float y) { memo_->mouseMove(x, y); }
 
-void Lesson::gamenMouseUp(MouseButton, int, float, float) { memo_->mouseUp(); }
+void Lesson::penReleased() { memo_->mouseUp(); }
 
 } // namespace lesson

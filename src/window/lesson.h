@@ -1,7 +1,8 @@
 #pragma once
 
-#include "form_state.h"
-#include "view.h"
+#include "scenario/scenario.h"
+#include "window/form_state.h"
+#include "window/view.h"
 
 #include <memory>
 
@@ -10,11 +11,6 @@ namespace lesson {
 class StepClock;
 class ScenarioRuns;
 class MemoPen;
-
-enum class Scenario { a1, a2, b1, b2, ab1, ab2, bus1, bus2, abus1, abus2 };
-inline constexpr int kScenarioCount = 10;
-
-enum class MouseButton { left = 1, right = 2, middle = 4 };
 
 // The lesson window's behaviour, with every handler of its controls. The
 // shell calls these from its widgets' signals and events; everything the
@@ -30,24 +26,29 @@ public:
     // before the window is first shown.
     void load();
 
-    // syoki: the initial-screen reset.
-    void syokiClick();
-    void simClick();
-    // end: ends the program, also from inside any depth of nested waits.
+    // "初期画面": the initial-screen reset. Every scenario starts with it.
+    void reset();
+    // The simulation box was clicked: the reset shows or hides the figures.
+    void simulationToggled();
+    // "終了": ends the program, also from inside any depth of nested waits.
     // Closing the window by its title bar does the same.
-    void endClick();
+    void quit();
 
-    void tugiheClick();
-    // Runs the whole animation inside the click; returns when it has ended.
-    void scenarioClick(Scenario scenario);
+    // "次": releases the manual wait.
+    void next();
+    // A scenario button: runs the whole animation inside the click and
+    // returns when it has ended.
+    void start(Scenario scenario);
 
-    void command5Click();
-    void option1Click(int index);
+    // "メモ" and the pen buttons.
+    void toggleMemo();
+    void choosePen(int index);
 
-    // Mouse on gamen, in panel pixels as delivered.
-    void gamenMouseDown(MouseButton button, int shift, float x, float y);
-    void gamenMouseMove(MouseButton button, int shift, float x, float y);
-    void gamenMouseUp(MouseButton button, int shift, float x, float y);
+    // Mouse (any button), finger or pen on the graph panel, in panel pixels
+    // as delivered.
+    void penPressed(float x, float y);
+    void penMoved(float x, float y);
+    void penReleased();
 
     bool quitting() const { return state_.quitting; }
     int exitStatus() const { return state_.exitStatus; }

@@ -6,6 +6,8 @@
 // only through EventPump. The Qt window implements both; the tests implement
 // them with a recording fake and a scripted pump.
 
+#include "window/geometry.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,42 +15,41 @@
 
 namespace lesson {
 
-struct PointF {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const PointF &, const PointF &) = default;
-};
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
-
 // The movers' figures on the map, by their index in the shape array Shape1.
 enum class Figure { bsan = 0, asan = 1, bus = 2 };
 inline constexpr int kFigureCount = 3;
 
-// The movable line items: the position guide pairs (index 0 on the window,
-// index 1 in the panel) and the time guide in the panel.
-enum class Line { line3_0, line3_1, line4_0, line4_1, line5_0, line5_1, line6 };
+// The movable line items: each mover's position guide pair, one line on the
+// map and its continuation in the panel, and the time guide in the panel.
+enum class Line {
+    bsanMapGuide, bsanPanelGuide,
+    asanMapGuide, asanPanelGuide,
+    busMapGuide, busPanelGuide,
+    timeGuide,
+};
 inline constexpr int kLineCount = 7;
 
-// Text1 is the minute display; Text2 to Text4 are the value boxes in the panel.
-enum class TextBox { text1, text2, text3, text4 };
+// The minute display above the panel, and the value boxes in the panel: the
+// time value under the time axis, the (first) mover's distance and, in runs
+// with two movers, the second mover's distance.
+enum class TextBox { minute, timeValue, distance, secondDistance };
 inline constexpr int kTextBoxCount = 4;
 
-enum class Check { sen, sim, iti, atai2, jikan, atai };
+// The check boxes along the bottom of the window.
+enum class Check { trace, simulation, positionGuides, distanceValues, timeGuide, timeValue };
 inline constexpr int kCheckCount = 6;
 
 // Controls whose enabled state the logic switches.
+// The pen buttons are in palette order: the thin row, then the bold row.
 enum class Control {
-    tugihe,
-    option1_0, option1_1, option1_2, option1_3, option1_4, option1_5, option1_6, option1_7,
-    label4_1, label4_2,
+    next,
+    thinRed, thinGreen, thinBlue, thinEraser,
+    boldRed, boldGreen, boldBlue, boldEraser,
+    thinRowLabel, boldRowLabel,
 };
 inline constexpr int kControlCount = 11;
 
-inline constexpr Control option1(int index) { return Control(int(Control::option1_0) + index); }
+inline constexpr Control penButton(int index) { return Control(int(Control::thinRed) + index); }
 
 // Number of grid line items made from the template line9[0] at start-up.
 inline constexpr int kGridLineCount = 14;
@@ -79,18 +80,19 @@ public:
 
     virtual void setEnabled(Control control, bool enabled) = 0;
 
-    // Check-box state: 0 unchecked, 1 checked.
-    virtual int checkValue(Check check) const = 0;
-    virtual void setCheckValue(Check check, int value) = 0;
+    virtual bool isChecked(Check check) const = 0;
+    virtual void setChecked(Check check, bool checked) = 0;
 
     // The current text of the speed box Combo1.
     virtual std::string speedText() const = 0;
 
     // The graph panel's persistent drawing (panel pixels).
     virtual void clearPanel() = 0;
-    // Prints text with the top left of its line at `topLeft`, in the panel's
-    // face at `points` (1 pt = 4/3 px), in the foreground colour.
-    virtual void printOnPanel(PointF topLeft, double points, std::string_view utf8) = 0;
+    // Prints text with the top of its line at `at.y`, in the panel's face at
+    // `points` (1 pt = 4/3 px), in the foreground colour. `at.x` is where the
+    // text starts, or with `centred` the middle of its width.
+    virtual void printOnPanel(PointF at, double points, std::string_view utf8,
+                              bool centred = false) = 0;
     // A segment at the panel's pen width, in `colour` or else the foreground.
     virtual void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) = 0;
     virtual void setPanelPenWidth(int width) = 0;

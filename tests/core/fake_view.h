@@ -35,6 +35,7 @@ struct PanelPrint {
     PointF at;
     double points;
     std::string text;
+    bool centred = false;
     friend bool operator==(const PanelPrint &, const PanelPrint &) = default;
 };
 
@@ -53,7 +54,7 @@ struct Scene {
     std::map<int, GridLineState> grid;
     std::array<TextState, kTextBoxCount> texts{};
     std::array<bool, kControlCount> enabled{};
-    std::array<int, kCheckCount> checks{};
+    std::array<bool, kCheckCount> checks{};
     // The persistent drawing since it was last cleared.
     std::vector<PanelPrint> prints;
     std::vector<PanelSegment> segments;
@@ -67,7 +68,7 @@ public:
     {
         scene.enabled.fill(true);
         // The window's starting values: sen checked, the rest unchecked.
-        scene.checks[int(Check::sen)] = 1;
+        scene.checks[int(Check::trace)] = true;
         for (int i = 0; i < kTextBoxCount; ++i)
             scene.texts[std::size_t(i)].text = i == 0 ? "0" : (i == 1 ? "80" : "4000");
     }
@@ -84,8 +85,8 @@ public:
     float top(Figure f) const { return scene.figureTop[std::size_t(f)]; }
     bool visible(Figure f) const { return scene.figureVisible[std::size_t(f)]; }
     bool isEnabled(Control c) const { return scene.enabled[std::size_t(c)]; }
-    int check(Check c) const { return scene.checks[std::size_t(c)]; }
-    void setCheck(Check c, int v) { scene.checks[std::size_t(c)] = v; }
+    bool check(Check c) const { return scene.checks[std::size_t(c)]; }
+    void setCheck(Check c, bool v) { scene.checks[std::size_t(c)] = v; }
 
     void setFigureTop(Figure f, float top) override { scene.figureTop[std::size_t(f)] = top; }
     void setFigureVisible(Figure f, bool v) override { scene.figureVisible[std::size_t(f)] = v; }
@@ -112,8 +113,8 @@ public:
     void setTextTop(TextBox b, float top) override { scene.texts[std::size_t(b)].top = top; }
     void setTextLeft(TextBox b, float left) override { scene.texts[std::size_t(b)].left = left; }
     void setEnabled(Control c, bool e) override { scene.enabled[std::size_t(c)] = e; }
-    int checkValue(Check c) const override { return scene.checks[std::size_t(c)]; }
-    void setCheckValue(Check c, int v) override { scene.checks[std::size_t(c)] = v; }
+    bool isChecked(Check c) const override { return scene.checks[std::size_t(c)]; }
+    void setChecked(Check c, bool v) override { scene.checks[std::size_t(c)] = v; }
     std::string speedText() const override { return speed; }
     void clearPanel() override
     {
@@ -121,9 +122,9 @@ public:
         scene.prints.clear();
         scene.segments.clear();
     }
-    void printOnPanel(PointF at, double points, std::string_view t) override
+    void printOnPanel(PointF at, double points, std::string_view t, bool centred) override
     {
-        scene.prints.push_back({at, points, std::string(t)});
+        scene.prints.push_back({at, points, std::string(t), centred});
     }
     void drawPanelLine(PointF a, PointF b, std::optional<Rgb> colour) override
     {

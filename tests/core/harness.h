@@ -84,8 +84,8 @@ private:
                 return;
             }
         }
-        if (autoNext && view.isEnabled(Control::tugihe) && lesson.state().stepflag == 0)
-            lesson.tugiheClick();
+        if (autoNext && view.isEnabled(Control::next) && !lesson.state().stepReleased)
+            lesson.next();
     }
 };
 

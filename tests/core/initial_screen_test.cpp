@@ -46,9 +46,9 @@ private slots:
         const auto grid = h.view.scene.grid;
         QCOMPARE(int(grid.size()), kGridLineCount);
         QCOMPARE(grid.begin()->first, 1);
-        h.lesson.syokiClick();
-        h.lesson.simClick();
-        h.lesson.scenarioClick(Scenario::a1);
+        h.lesson.reset();
+        h.lesson.simulationToggled();
+        h.lesson.start(Scenario::asanAutomatic);
         QCOMPARE(h.view.gridAdds, kGridLineCount);
         QVERIFY(h.view.scene.grid == grid);
     }
@@ -60,45 +60,54 @@ private slots:
         QCOMPARE(h.view.top(Figure::bsan), 104.f);
         QCOMPARE(h.view.top(Figure::asan), 104.f);
         QCOMPARE(h.view.top(Figure::bus), 504.f);
-        QCOMPARE(h.view.text(TextBox::text1).text, std::string("0"));
-        QCOMPARE(h.view.text(TextBox::text2).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::text2).left, 160.f);
-        QCOMPARE(h.view.text(TextBox::text3).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::text4).top, 512.f);
-        QCOMPARE(h.view.line(Line::line4_0).from, (PointF{135, 648}));
-        QCOMPARE(h.view.line(Line::line4_0).to, (PointF{165, 648}));
-        QCOMPARE(h.view.line(Line::line3_0).from, (PointF{200, 648}));
-        QCOMPARE(h.view.line(Line::line5_0).to, (PointF{285, 648}));
-        QCOMPARE(h.view.line(Line::line3_1).from, (PointF{8, 520}));
-        QCOMPARE(h.view.line(Line::line4_1).to, (PointF{64, 520}));
-        QCOMPARE(h.view.line(Line::line5_1).from, (PointF{72, 520}));
-        QCOMPARE(h.view.line(Line::line6).to, (PointF{128, 520}));
+        QCOMPARE(h.view.text(TextBox::minute).text, std::string("0"));
+        QCOMPARE(h.view.text(TextBox::timeValue).top, 512.f);
+        QCOMPARE(h.view.text(TextBox::timeValue).left, 160.f);
+        QCOMPARE(h.view.text(TextBox::distance).top, 512.f);
+        QCOMPARE(h.view.text(TextBox::secondDistance).top, 512.f);
+        QCOMPARE(h.view.line(Line::asanMapGuide).from, (PointF{135, 648}));
+        QCOMPARE(h.view.line(Line::asanMapGuide).to, (PointF{165, 648}));
+        QCOMPARE(h.view.line(Line::bsanMapGuide).from, (PointF{200, 648}));
+        QCOMPARE(h.view.line(Line::busMapGuide).to, (PointF{285, 648}));
+        QCOMPARE(h.view.line(Line::bsanPanelGuide).from, (PointF{8, 520}));
+        QCOMPARE(h.view.line(Line::asanPanelGuide).to, (PointF{64, 520}));
+        QCOMPARE(h.view.line(Line::busPanelGuide).from, (PointF{72, 520}));
+        QCOMPARE(h.view.line(Line::timeGuide).to, (PointF{128, 520}));
         // sim starts unchecked: figures and the map's keys hidden.
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(!h.view.visible(f));
-        QVERIFY(!h.view.line(Line::line4_0).visible);
-        QVERIFY(h.view.line(Line::line4_1).visible); // the panel's keep theirs
-        QVERIFY(!h.view.isEnabled(Control::tugihe));
+        QVERIFY(!h.view.line(Line::asanMapGuide).visible);
+        QVERIFY(h.view.line(Line::asanPanelGuide).visible); // the panel's keep theirs
+        QVERIFY(!h.view.isEnabled(Control::next));
         for (int i = 0; i < 8; ++i)
-            QVERIFY(!h.view.isEnabled(option1(i)));
-        QVERIFY(!h.view.isEnabled(Control::label4_1));
-        QVERIFY(!h.view.isEnabled(Control::label4_2));
+            QVERIFY(!h.view.isEnabled(penButton(i)));
+        QVERIFY(!h.view.isEnabled(Control::thinRowLabel));
+        QVERIFY(!h.view.isEnabled(Control::boldRowLabel));
         QCOMPARE(s.penWidth, 3);
         QVERIFY(s.segments.empty());
         const FormState &f = h.lesson.state();
-        QCOMPARE(f.stepflag, std::int16_t(1));
-        QCOMPARE(f.pencolor, std::int16_t(12));
-        QCOMPARE(f.memo, 0);
-        QCOMPARE(f.pendown, std::int16_t(0));
+        QVERIFY(f.stepReleased);
+        QCOMPARE(f.penColour, std::int16_t(12));
+        QVERIFY(!f.memoMode);
+        QVERIFY(!f.penDown);
     }
 
     void labelsArePrintedExactlyOnce()
     {
         Harness h;
         for (int i = 0; i < 3; ++i)
-            h.lesson.syokiClick();
+            h.lesson.reset();
+        // 0 left of the origin, 10 to 80 centred under their grid lines.
         const std::vector<PanelPrint> expected{
-            {{50, 445}, 23, "0      10    20    30     40    50    60    70     80"},
+            {{50, 445}, 23, "0"},
+            {{140, 445}, 23, "10", true},
+            {{210, 445}, 23, "20", true},
+            {{280, 445}, 23, "30", true},
+            {{350, 445}, 23, "40", true},
+            {{420, 445}, 23, "50", true},
+            {{490, 445}, 23, "60", true},
+            {{560, 445}, 23, "70", true},
+            {{630, 445}, 23, "80", true},
             {{0, 325}, 21, " 1000"},
             {{0, 225}, 21, " 2000"},
             {{0, 125}, 21, " 3000"},
@@ -109,34 +118,33 @@ private slots:
         QCOMPARE(h.view.scene.prints.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             QVERIFY2(h.view.scene.prints[i] == expected[i], expected[i].text.c_str());
-        QCOMPARE(expected[0].text.size(), std::size_t(53));
         QCOMPARE(h.view.clears, 4);
     }
 
     void twoResetsEqualOne()
     {
         Harness h;
-        h.view.setCheck(Check::sim, 1);
-        h.lesson.command5Click();
-        h.lesson.option1Click(7);
-        h.lesson.syokiClick();
+        h.view.setCheck(Check::simulation, true);
+        h.lesson.toggleMemo();
+        h.lesson.choosePen(7);
+        h.lesson.reset();
         const Scene once = h.view.scene;
         const FormState stateOnce = h.lesson.state();
-        h.lesson.syokiClick();
+        h.lesson.reset();
         QVERIFY(h.view.scene == once);
-        QCOMPARE(h.lesson.state().pencolor, stateOnce.pencolor);
-        QCOMPARE(h.lesson.state().memo, stateOnce.memo);
+        QCOMPARE(h.lesson.state().penColour, stateOnce.penColour);
+        QCOMPARE(h.lesson.state().memoMode, stateOnce.memoMode);
     }
 
     void resetAfterARunRestoresTheFirstScene()
     {
         Harness h;
         const Scene first = h.view.scene;
-        for (Check c : {Check::iti, Check::jikan, Check::atai, Check::atai2})
+        for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
             h.view.setCheck(c, 1);
-        h.lesson.scenarioClick(Scenario::abus1);
+        h.lesson.start(Scenario::asanBusAutomatic);
         QVERIFY(!(h.view.scene == first));
-        h.lesson.syokiClick();
+        h.lesson.reset();
         // Only what the reset leaves alone may differ: the boxes' texts and
         // lefts, and the check boxes.
         Scene after = h.view.scene;
@@ -153,36 +161,36 @@ private slots:
     void simulationBox()
     {
         Harness h;
-        h.view.setCheck(Check::sen, 0);
-        h.view.setCheck(Check::sim, 1); // the box changes before its click
-        h.lesson.simClick();
+        h.view.setCheck(Check::trace, false);
+        h.view.setCheck(Check::simulation, true); // the box changes before its click
+        h.lesson.simulationToggled();
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(h.view.visible(f));
-        for (Line l : {Line::line3_0, Line::line4_0, Line::line5_0})
+        for (Line l : {Line::bsanMapGuide, Line::asanMapGuide, Line::busMapGuide})
             QVERIFY(h.view.line(l).visible);
-        QCOMPARE(h.view.check(Check::sen), 0); // checking sim leaves sen
+        QVERIFY(!h.view.check(Check::trace)); // checking sim leaves sen
 
-        h.view.setCheck(Check::sim, 0);
-        h.lesson.simClick();
+        h.view.setCheck(Check::simulation, false);
+        h.lesson.simulationToggled();
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(!h.view.visible(f));
-        QCOMPARE(h.view.check(Check::sen), 1); // unchecking it checks sen
+        QVERIFY(h.view.check(Check::trace)); // unchecking it checks sen
         QCOMPARE(h.view.clears, 3);
     }
 
     void quitEndsOnceAndKeepsItsStatus()
     {
         Harness h;
-        h.lesson.endClick();
+        h.lesson.quit();
         QVERIFY(h.lesson.quitting());
         QVERIFY(h.view.closed);
         QCOMPARE(h.lesson.exitStatus(), 0);
         h.view.closed = false;
-        h.lesson.endClick(); // closing the window afterwards changes nothing
+        h.lesson.quit(); // closing the window afterwards changes nothing
         QVERIFY(!h.view.closed);
         // Nothing runs any more once the program is ending.
         const int pumps = h.pump.pumps;
-        h.lesson.scenarioClick(Scenario::a1);
+        h.lesson.start(Scenario::asanAutomatic);
         QCOMPARE(h.pump.pumps, pumps);
     }
 };

@@ -31,12 +31,12 @@ private slots:
         QFETCH(QString, rgb);
         QFETCH(int, width);
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.option1Click(index);
-        QCOMPARE(int(h.lesson.state().pencolor), colour);
+        h.lesson.toggleMemo();
+        h.lesson.choosePen(index);
+        QCOMPARE(int(h.lesson.state().penColour), colour);
         QCOMPARE(h.view.scene.penWidth, width);
-        h.lesson.gamenMouseDown(MouseButton::left, 0, 100, 100);
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 120, 130);
+        h.lesson.penPressed(100, 100);
+        h.lesson.penMoved(120, 130);
         const PanelSegment &seg = h.view.scene.segments.back();
         QVERIFY(seg.colour);
         QCOMPARE(QString::asprintf("#%02x%02x%02x", seg.colour->r, seg.colour->g, seg.colour->b), rgb);
@@ -46,96 +46,96 @@ private slots:
     void toggleEnablesThePaletteInOrder()
     {
         Harness h;
-        h.lesson.option1Click(6);
-        h.lesson.command5Click();
+        h.lesson.choosePen(6);
+        h.lesson.toggleMemo();
         for (int i = 0; i < 8; ++i)
-            QVERIFY(h.view.isEnabled(option1(i)));
-        QVERIFY(h.view.isEnabled(Control::label4_1));
-        QVERIFY(h.view.isEnabled(Control::label4_2));
-        QCOMPARE(h.lesson.state().memo, 1);
-        h.lesson.command5Click();
+            QVERIFY(h.view.isEnabled(penButton(i)));
+        QVERIFY(h.view.isEnabled(Control::thinRowLabel));
+        QVERIFY(h.view.isEnabled(Control::boldRowLabel));
+        QVERIFY(h.lesson.state().memoMode);
+        h.lesson.toggleMemo();
         for (int i = 0; i < 8; ++i)
-            QVERIFY(!h.view.isEnabled(option1(i)));
-        QVERIFY(!h.view.isEnabled(Control::label4_2));
-        QCOMPARE(h.lesson.state().memo, 0);
+            QVERIFY(!h.view.isEnabled(penButton(i)));
+        QVERIFY(!h.view.isEnabled(Control::boldRowLabel));
+        QVERIFY(!h.lesson.state().memoMode);
         // The toggle keeps the pen.
-        QCOMPARE(int(h.lesson.state().pencolor), 9);
+        QCOMPARE(int(h.lesson.state().penColour), 9);
         QCOMPARE(h.view.scene.penWidth, 6);
     }
 
     void memoOffIgnoresStrokes()
     {
         Harness h;
-        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 50, 50);
-        h.lesson.gamenMouseUp(MouseButton::left, 0, 50, 50);
+        h.lesson.penPressed(10, 10);
+        h.lesson.penMoved(50, 50);
+        h.lesson.penReleased();
         QVERIFY(h.view.scene.segments.empty());
-        QCOMPARE(h.lesson.state().pendown, std::int16_t(0));
+        QVERIFY(!h.lesson.state().penDown);
     }
 
     void pressAndReleaseWithoutMoveLeaveNoMark()
     {
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.gamenMouseDown(MouseButton::right, 0, 10, 10);
-        h.lesson.gamenMouseUp(MouseButton::right, 0, 10, 10);
-        h.lesson.gamenMouseMove(MouseButton::right, 0, 30, 30); // no button held now
+        h.lesson.toggleMemo();
+        h.lesson.penPressed(10, 10);
+        h.lesson.penReleased();
+        h.lesson.penMoved(30, 30); // no button held now
         QVERIFY(h.view.scene.segments.empty());
     }
 
     void strokeIsAChainOfSegments()
     {
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.gamenMouseDown(MouseButton::middle, 1, 10.25f, 20.5f);
+        h.lesson.toggleMemo();
+        h.lesson.penPressed(10.25f, 20.5f);
         // Once begun, the stroke goes on even if memo mode goes off.
-        h.lesson.command5Click();
-        h.lesson.gamenMouseMove(MouseButton::middle, 1, 30.75f, 21.5f);
-        h.lesson.gamenMouseMove(MouseButton::middle, 1, 40, 60);
+        h.lesson.toggleMemo();
+        h.lesson.penMoved(30.75f, 21.5f);
+        h.lesson.penMoved(40, 60);
         const auto &segs = h.view.scene.segments;
         QCOMPARE(segs.size(), std::size_t(2));
         // x as delivered, y rounded with a half to the even row.
         QCOMPARE(segs[0].from, (PointF{10.25f, 20}));
         QCOMPARE(segs[0].to, (PointF{30.75f, 21.5f}));
         QCOMPARE(segs[1].from, (PointF{30.75f, 22}));
-        QCOMPARE(h.lesson.state().lasty, std::int16_t(60));
+        QCOMPARE(h.lesson.state().lastY, std::int16_t(60));
     }
 
     void releasingEitherOfTwoButtonsEndsTheStroke()
     {
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
-        h.lesson.gamenMouseDown(MouseButton::right, 0, 10, 10);
-        h.lesson.gamenMouseUp(MouseButton::right, 0, 10, 10);
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 40, 40);
+        h.lesson.toggleMemo();
+        h.lesson.penPressed(10, 10);
+        h.lesson.penPressed(10, 10);
+        h.lesson.penReleased();
+        h.lesson.penMoved(40, 40);
         QVERIFY(h.view.scene.segments.empty());
     }
 
     void farOutsideThePanelStaysSafe()
     {
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 1e9f);
-        QCOMPARE(h.lesson.state().lasty, std::int16_t(32767));
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 10, -1e9f);
-        QCOMPARE(h.lesson.state().lasty, std::int16_t(-32768));
+        h.lesson.toggleMemo();
+        h.lesson.penPressed(10, 1e9f);
+        QCOMPARE(h.lesson.state().lastY, std::int16_t(32767));
+        h.lesson.penMoved(10, -1e9f);
+        QCOMPARE(h.lesson.state().lastY, std::int16_t(-32768));
     }
 
     void resetWipesStrokesAndPutsTheThinRedPenBack()
     {
         Harness h;
-        h.lesson.command5Click();
-        h.lesson.option1Click(7);
-        h.lesson.gamenMouseDown(MouseButton::left, 0, 10, 10);
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 40, 40);
-        h.lesson.syokiClick();
+        h.lesson.toggleMemo();
+        h.lesson.choosePen(7);
+        h.lesson.penPressed(10, 10);
+        h.lesson.penMoved(40, 40);
+        h.lesson.reset();
         QVERIFY(h.view.scene.segments.empty());
-        QCOMPARE(int(h.lesson.state().pencolor), 12);
+        QCOMPARE(int(h.lesson.state().penColour), 12);
         QCOMPARE(h.view.scene.penWidth, 3);
-        QCOMPARE(h.lesson.state().memo, 0);
-        QCOMPARE(h.lesson.state().pendown, std::int16_t(0)); // the stroke has ended too
-        h.lesson.gamenMouseMove(MouseButton::left, 0, 60, 60);
+        QVERIFY(!h.lesson.state().memoMode);
+        QVERIFY(!h.lesson.state().penDown); // the stroke has ended too
+        h.lesson.penMoved(60, 60);
         QVERIFY(h.view.scene.segments.empty());
     }
 
@@ -143,13 +143,13 @@ private slots:
     {
         Harness h;
         h.atMinute(20, 1, [&] {
-            h.lesson.command5Click();
-            h.lesson.option1Click(2);
-            h.lesson.gamenMouseDown(MouseButton::left, 0, 300, 300);
+            h.lesson.toggleMemo();
+            h.lesson.choosePen(2);
+            h.lesson.penPressed(300, 300);
         });
-        h.atMinute(21, 1, [&] { h.lesson.gamenMouseMove(MouseButton::left, 0, 320, 300); });
-        h.atMinute(22, 1, [&] { h.lesson.gamenMouseUp(MouseButton::left, 0, 320, 300); });
-        h.lesson.scenarioClick(Scenario::a1);
+        h.atMinute(21, 1, [&] { h.lesson.penMoved(320, 300); });
+        h.atMinute(22, 1, [&] { h.lesson.penReleased(); });
+        h.lesson.start(Scenario::asanAutomatic);
         // The stroke sits among the trace's segments in the order they ran.
         const auto &segs = h.view.scene.segments;
         QCOMPARE(segs.size(), std::size_t(82));

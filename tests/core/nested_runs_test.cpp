@@ -18,10 +18,10 @@ private slots:
         QTest::addColumn<Scenario>("inner");
         QTest::addColumn<int>("endMinute");
         QTest::addColumn<int>("outerStepsAfter");
-        QTest::newRow("a1 inside b1 at 20: b1 ends at 82") << Scenario::b1 << 20 << Scenario::a1 << 82 << 0;
-        QTest::newRow("b1 inside a1 at 30: a1 goes on at 65") << Scenario::a1 << 30 << Scenario::b1 << 81 << 16;
-        QTest::newRow("a1 inside b1's first loop: b1 walks from 10") << Scenario::b1 << 5 << Scenario::a1 << 64 << 54;
-        QTest::newRow("bus1 inside abus1 at 79") << Scenario::abus1 << 79 << Scenario::bus1 << 82 << 0;
+        QTest::newRow("a1 inside b1 at 20: b1 ends at 82") << Scenario::bsanAutomatic << 20 << Scenario::asanAutomatic << 82 << 0;
+        QTest::newRow("b1 inside a1 at 30: a1 goes on at 65") << Scenario::asanAutomatic << 30 << Scenario::bsanAutomatic << 81 << 16;
+        QTest::newRow("a1 inside b1's first loop: b1 walks from 10") << Scenario::bsanAutomatic << 5 << Scenario::asanAutomatic << 64 << 54;
+        QTest::newRow("bus1 inside abus1 at 79") << Scenario::asanBusAutomatic << 79 << Scenario::busAutomatic << 82 << 0;
     }
     void interruptedRunGoesOnFromTheInnerRunsEnd()
     {
@@ -33,7 +33,7 @@ private slots:
         Harness h;
         int stepsAfter = -1;
         h.atMinute(atMinute, 1, [&] {
-            h.lesson.scenarioClick(inner);
+            h.lesson.start(inner);
             stepsAfter = 0;
         });
         h.pump.onPump = [&, dispatch = h.pump.onPump] {
@@ -41,7 +41,7 @@ private slots:
                 ++stepsAfter;
             dispatch();
         };
-        h.lesson.scenarioClick(outer);
+        h.lesson.start(outer);
         QCOMPARE(h.minute(), endMinute);
         QCOMPARE(h.depth(), 0);
         // Each automatic wait of 1 ms pumps twice; the interrupted wait's
@@ -52,8 +52,8 @@ private slots:
     void interruptedRunJoinsItsOwnPreviousPoint()
     {
         Harness h;
-        h.atMinute(30, 1, [&] { h.lesson.scenarioClick(Scenario::b1); });
-        h.lesson.scenarioClick(Scenario::a1);
+        h.atMinute(30, 1, [&] { h.lesson.start(Scenario::bsanAutomatic); });
+        h.lesson.start(Scenario::asanAutomatic);
         // On the panel b1's reset wiped: B-san's line, then A-san's from
         // its minute-30 point straight to minute 65.
         const auto &segs = h.view.scene.segments;
@@ -68,18 +68,18 @@ private slots:
         Harness h;
         h.autoNext = true;
         bool stillWaiting = false;
-        h.atMinute(5, 1, [&] { h.lesson.scenarioClick(Scenario::a2); });
+        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::asanManual); });
         // Back in the outer wait: the inner run's last wait cleared the flag
         // and disabled "次", so nothing but a reset releases it.
         h.at([&] { return h.depth() == 1 && h.minute() == 81 && h.pump.pumps > 0; }, [&] {
-            stillWaiting = !h.view.isEnabled(Control::tugihe) && h.lesson.state().stepflag == 0;
+            stillWaiting = !h.view.isEnabled(Control::next) && !h.lesson.state().stepReleased;
         });
         int segmentsAtReset = -1;
         h.at([&] { return stillWaiting; }, [&] {
-            h.lesson.syokiClick();
+            h.lesson.reset();
             segmentsAtReset = int(h.view.allSegments.size());
         });
-        h.lesson.scenarioClick(Scenario::a2);
+        h.lesson.start(Scenario::asanManual);
         QVERIFY(stillWaiting);
         QCOMPARE(h.minute(), 82);
         QCOMPARE(int(h.view.allSegments.size()), segmentsAtReset); // it ended without a step
@@ -89,9 +89,9 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.atMinute(5, 1, [&] { h.lesson.scenarioClick(Scenario::b2); });
-        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.syokiClick(); });
-        h.lesson.scenarioClick(Scenario::a2);
+        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::bsanManual); });
+        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.reset(); });
+        h.lesson.start(Scenario::asanManual);
         QCOMPARE(h.minute(), 81);
         const auto &segs = h.view.scene.segments;
         QCOMPARE(segs.front().from, (PointF{105, 65})); // minute 5's point
@@ -105,9 +105,9 @@ private slots:
         h.autoNext = true;
         h.atMinute(5, 1, [&] {
             h.autoNext = false; // from now on nothing presses "次"
-            h.lesson.scenarioClick(Scenario::bus1);
+            h.lesson.start(Scenario::busAutomatic);
         });
-        h.lesson.scenarioClick(Scenario::a2);
+        h.lesson.start(Scenario::asanManual);
         QCOMPARE(h.minute(), 82);
     }
 
@@ -118,19 +118,19 @@ private slots:
         h.autoNext = true;
         h.atMinute(10, 1, [&] {
             h.autoNext = false;
-            h.lesson.syokiClick();
+            h.lesson.reset();
         });
         h.atMinute(11, 1, [&] {
             afterReset = h.view.scene;
-            h.lesson.endClick();
+            h.lesson.quit();
         });
-        h.lesson.scenarioClick(Scenario::a2);
+        h.lesson.start(Scenario::asanManual);
         // The wiped panel holds one segment, from minute 10 to minute 11,
         // and the run waits again with "次" enabled.
         QCOMPARE(afterReset.segments.size(), std::size_t(1));
         QCOMPARE(afterReset.segments[0].from, (PointF{140, 90}));
         QCOMPARE(afterReset.segments[0].to, (PointF{147, 95}));
-        QVERIFY(afterReset.enabled[std::size_t(Control::tugihe)]);
+        QVERIFY(afterReset.enabled[std::size_t(Control::next)]);
         QCOMPARE(afterReset.texts[0].text, std::string(" 11"));
     }
 
@@ -138,10 +138,10 @@ private slots:
     {
         Harness h;
         h.atMinute(40, 1, [&] {
-            h.view.setCheck(Check::sim, 1);
-            h.lesson.simClick();
+            h.view.setCheck(Check::simulation, true);
+            h.lesson.simulationToggled();
         });
-        h.lesson.scenarioClick(Scenario::bus1);
+        h.lesson.start(Scenario::busAutomatic);
         QCOMPARE(h.view.scene.segments.size(), std::size_t(40));
         QCOMPARE(h.view.scene.segments.front().from, (PointF{350, 240}));
         QVERIFY(h.view.visible(Figure::bus));
@@ -154,14 +154,14 @@ private slots:
         h.autoNext = true;
         std::size_t segmentsAtQuit = 0;
         int pumpsAtQuit = 0;
-        h.atMinute(3, 1, [&] { h.lesson.scenarioClick(Scenario::ab2); });
-        h.atMinute(7, 2, [&] { h.lesson.scenarioClick(Scenario::b1); });
+        h.atMinute(3, 1, [&] { h.lesson.start(Scenario::asanBsanManual); });
+        h.atMinute(7, 2, [&] { h.lesson.start(Scenario::bsanAutomatic); });
         h.atMinute(20, 3, [&] {
-            h.lesson.endClick();
+            h.lesson.quit();
             segmentsAtQuit = h.view.allSegments.size();
             pumpsAtQuit = h.pump.pumps;
         });
-        h.lesson.scenarioClick(Scenario::a1);
+        h.lesson.start(Scenario::asanAutomatic);
         QVERIFY(h.view.closed);
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.view.allSegments.size(), segmentsAtQuit);
@@ -178,13 +178,13 @@ private slots:
         h.pump.onPump = [&] {
             deepest = std::max(deepest, h.depth());
             const int pumps = h.pump.pumps;
-            h.lesson.scenarioClick(Scenario::abus1);
+            h.lesson.start(Scenario::asanBusAutomatic);
             if (h.depth() == ScenarioRuns::kMaxDepth) {
                 ignoredPastTheCap = h.pump.pumps == pumps;
-                h.lesson.endClick();
+                h.lesson.quit();
             }
         };
-        h.lesson.scenarioClick(Scenario::a1);
+        h.lesson.start(Scenario::asanAutomatic);
         QCOMPARE(deepest, ScenarioRuns::kMaxDepth);
         QVERIFY(ignoredPastTheCap);
         QCOMPARE(h.depth(), 0);

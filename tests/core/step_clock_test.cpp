@@ -89,12 +89,12 @@ private slots:
     void manualWaitPumpsOnceWhenAlreadyReleased()
     {
         ClockRig rig;
-        rig.state.stepflag = 1;
+        rig.state.stepReleased = 1;
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.pumps, 1);
         QCOMPARE(rig.pump.sleepLimits.front(), 0); // and does not sleep
-        QCOMPARE(rig.state.stepflag, std::int16_t(0));
-        QVERIFY(rig.view.isEnabled(Control::tugihe));
+        QVERIFY(!rig.state.stepReleased);
+        QVERIFY(rig.view.isEnabled(Control::next));
     }
 
     void manualWaitSleepsUntilNext()
@@ -102,21 +102,21 @@ private slots:
         ClockRig rig;
         rig.pump.onPump = [&] {
             if (rig.pump.pumps == 3)
-                rig.clock.tugiheClick();
+                rig.clock.releaseStep();
         };
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.sleepLimits, (std::vector<int>{-1, -1, -1}));
-        QCOMPARE(rig.state.stepflag, std::int16_t(0));
-        QVERIFY(!rig.view.isEnabled(Control::tugihe)); // its own click disabled it
+        QVERIFY(!rig.state.stepReleased);
+        QVERIFY(!rig.view.isEnabled(Control::next)); // its own click disabled it
     }
 
     void manualWaitAtTheLastMinuteOnlyDisablesNext()
     {
         ClockRig rig;
-        rig.view.setEnabled(Control::tugihe, true);
+        rig.view.setEnabled(Control::next, true);
         rig.clock.manualWait(80, 80);
         QCOMPARE(rig.pump.pumps, 0);
-        QVERIFY(!rig.view.isEnabled(Control::tugihe));
+        QVERIFY(!rig.view.isEnabled(Control::next));
     }
 
     void waitsReturnAtOnceWhenTheProgramEnds()
@@ -135,7 +135,7 @@ private slots:
         std::vector<std::uint32_t> minuteStarts;
         h.at([&] { return h.minute() == 3; }, [&] { h.view.speed = "40"; });
         std::uint32_t startedAt = h.pump.now;
-        h.lesson.scenarioClick(Scenario::a1);
+        h.lesson.start(Scenario::asanAutomatic);
         // 81 waits: 3 and a bit of 10 ms before the change, the rest at 40.
         QCOMPARE(int(h.pump.now - startedAt), 4 * 10 + 77 * 40);
     }
@@ -146,11 +146,11 @@ private slots:
     {
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<int>("minute");
-        QTest::newRow("a2") << Scenario::a2 << 1;
-        QTest::newRow("ab2") << Scenario::ab2 << 1;
-        QTest::newRow("bus2") << Scenario::bus2 << 1;
-        QTest::newRow("abus2") << Scenario::abus2 << 1;
-        QTest::newRow("b2") << Scenario::b2 << 11;
+        QTest::newRow("a2") << Scenario::asanManual << 1;
+        QTest::newRow("ab2") << Scenario::asanBsanManual << 1;
+        QTest::newRow("bus2") << Scenario::busManual << 1;
+        QTest::newRow("abus2") << Scenario::asanBusManual << 1;
+        QTest::newRow("b2") << Scenario::bsanManual << 11;
     }
     void firstWaitForNext()
     {
@@ -158,12 +158,12 @@ private slots:
         QFETCH(int, minute);
         Harness h;
         int firstWaitMinute = -1;
-        h.at([&] { return h.view.isEnabled(Control::tugihe) && h.lesson.state().stepflag == 0; },
+        h.at([&] { return h.view.isEnabled(Control::next) && !h.lesson.state().stepReleased; },
              [&] {
                  firstWaitMinute = h.minute();
-                 h.lesson.endClick();
+                 h.lesson.quit();
              });
-        h.lesson.scenarioClick(scenario);
+        h.lesson.start(scenario);
         QCOMPARE(firstWaitMinute, minute);
     }
 
@@ -174,15 +174,15 @@ private slots:
         int minuteAfter = -1;
         bool disabledAfterFirstPress = false;
         h.atMinute(5, 1, [&] {
-            h.lesson.tugiheClick();
-            disabledAfterFirstPress = !h.view.isEnabled(Control::tugihe);
-            h.lesson.tugiheClick(); // a flag, not a count
+            h.lesson.next();
+            disabledAfterFirstPress = !h.view.isEnabled(Control::next);
+            h.lesson.next(); // a flag, not a count
         });
         h.atMinute(6, 1, [&] {
             minuteAfter = h.minute();
-            h.lesson.endClick();
+            h.lesson.quit();
         });
-        h.lesson.scenarioClick(Scenario::a2);
+        h.lesson.start(Scenario::asanManual);
         QVERIFY(disabledAfterFirstPress);
         QCOMPARE(minuteAfter, 6);
     }
@@ -191,18 +191,18 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.lesson.scenarioClick(Scenario::abus2);
+        h.lesson.start(Scenario::asanBusManual);
         QCOMPARE(h.minute(), 81);
-        QVERIFY(!h.view.isEnabled(Control::tugihe));
-        h.lesson.scenarioClick(Scenario::b2);
+        QVERIFY(!h.view.isEnabled(Control::next));
+        h.lesson.start(Scenario::bsanManual);
         QCOMPARE(h.minute(), 64);
-        QVERIFY(!h.view.isEnabled(Control::tugihe));
+        QVERIFY(!h.view.isEnabled(Control::next));
     }
 
     void zeroSpeedRunsThroughWithoutPumping()
     {
         Harness h("abc");
-        h.lesson.scenarioClick(Scenario::ab1);
+        h.lesson.start(Scenario::asanBsanAutomatic);
         QCOMPARE(h.pump.pumps, 0);
         QCOMPARE(h.minute(), 81);
     }

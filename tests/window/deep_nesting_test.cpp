@@ -3,7 +3,7 @@
 
 #include "scenario/scenario_runs.h"
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
-#include "window/fonts.h"
-#include "window/lesson_window.h"
+#include "window/qt/fonts.h"
+#include "window/qt/lesson_window.h"
 
 #include <QApplication>
 #include <QFontDatabase>

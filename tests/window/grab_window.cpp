@@ -2,9 +2,10 @@
 // screen (run it with QT_QPA_PLATFORM=offscreen).
 
 #include "window/lesson.h"
-#include "window/lesson_window.h"
-#include "window/qt_event_pump.h"
-#include "window/shell_setup.h"
+#include "window/qt/lesson_window.h"
+#include "window/qt/qt_event_pump.h"
+#include "window/qt/qt_lesson_view.h"
+#include "window/qt/shell_setup.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,8 +23,9 @@ int main(int argc, char *argv[])
     }
 
     lesson::LessonWindow window;
+    lesson::QtLessonView view(window);
     lesson::QtEventPump pump;
-    lesson::Lesson lesson(window, pump);
+    lesson::Lesson lesson(view, pump);
     window.attach(lesson);
     lesson.load();
     window.show();

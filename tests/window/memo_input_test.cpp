@@ -3,7 +3,7 @@
 // eraser over the grid, and the reset's effect on the palette.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QLineEdit>
 #include <QPointingDevice>
@@ -122,7 +122,7 @@ private slots:
         for (qsizetype i = 1; i < path.size(); ++i)
             QTest::touchEvent(window, touchScreen).move(0, kPanelOrigin + path[i], window);
         QTest::touchEvent(window, touchScreen).release(0, kPanelOrigin + path.last(), window);
-        QCOMPARE(int(shell.lesson.state().pendown), 0);
+        QCOMPARE(int(shell.lesson.state().penDown), 0);
         QVERIFY(byMouse != pristine);
         QCOMPARE(hex(drawn(shell, {150, 130})), hex(kRed));
         QCOMPARE(shell.window.surface()->drawing(), byMouse);
@@ -177,7 +177,7 @@ private slots:
         }
         shell.click("a1");
         QCOMPARE(shell.lesson.state().minute, 81);
-        QCOMPARE(int(shell.lesson.state().pendown), 0);
+        QCOMPARE(int(shell.lesson.state().penDown), 0);
         QStringList missing;
         for (QPoint p : points) {
             if (drawn(shell, p) != kRed)

@@ -1,4 +1,4 @@
-#include "window/qt_event_pump.h"
+#include "window/qt/qt_event_pump.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

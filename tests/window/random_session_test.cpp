@@ -12,7 +12,8 @@
 
 #include "scenario/scenario_runs.h"
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/qt_lesson_view.h"
+#include "window/qt/shell_setup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -266,10 +267,10 @@ private:
     {
         auto *next = find<QPushButton>("tugihe");
         const bool enabled = next->isEnabled();
-        const int flagBefore = lesson_.state().stepflag;
+        const int flagBefore = lesson_.state().stepReleased;
         const QString speedBefore = find<QComboBox>("Combo1")->currentText();
         press();
-        const int flagAfter = lesson_.state().stepflag;
+        const int flagAfter = lesson_.state().stepReleased;
         if (enabled) {
             ++releases;
             if (flagAfter != 1 || next->isEnabled())
@@ -292,11 +293,11 @@ private:
         if (!box)
             return pressNext("→", [this] { pressKey(Qt::Key_Right); }, releasesByKey);
         box->setCursorPosition(0);
-        const int flagBefore = lesson_.state().stepflag;
+        const int flagBefore = lesson_.state().stepReleased;
         pressKey(Qt::Key_Right);
         if (!box->text().isEmpty() && box->cursorPosition() != 1)
             fail(QStringLiteral("the right arrow did not move the cursor in %1").arg(focus->objectName()));
-        if (lesson_.state().stepflag != flagBefore)
+        if (lesson_.state().stepReleased != flagBefore)
             fail(QStringLiteral("the right arrow in %1 pressed 「次」").arg(focus->objectName()));
         return QStringLiteral("→ in %1").arg(focus->objectName());
     }
@@ -313,7 +314,7 @@ private:
             static constexpr std::array<Qt::MouseButton, 3> buttons = {Qt::LeftButton, Qt::RightButton,
                                                                        Qt::MiddleButton};
             QString name;
-            if (lesson_.state().memo == 0) {
+            if (!lesson_.state().memoMode) {
                 click("Command5");
                 name = QStringLiteral("メモ,");
             }
@@ -328,7 +329,7 @@ private:
             held_ = Qt::NoButton;
             return QStringLiteral("release(%1,%2)").arg(at.x()).arg(at.y());
         }
-        if (lesson_.state().pendown != 0)
+        if (lesson_.state().penDown != 0)
             ++penMoves;
         QTest::mouseMove(handle, at);
         return QStringLiteral("move(%1,%2)").arg(at.x()).arg(at.y());
@@ -412,7 +413,8 @@ private:
 
     LessonWindow window_;
     SessionPump pump_;
-    Lesson lesson_{window_, pump_};
+    QtLessonView view_{window_};
+    Lesson lesson_{view_, pump_};
     const unsigned seed_;
     const int planned_;
     std::mt19937 random_;

@@ -4,7 +4,8 @@
 
 #include "shell_fixture.h"
 #include "window/layout.h"
-#include "window/shell_setup.h"
+#include "window/qt/qt_convert.h"
+#include "window/qt/shell_setup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ private slots:
         Shell shell;
         const qreal r = scaleFactor();
         const QImage image = shell.grab();
-        const QRect outer = LessonLayout::kPanelRect; // 320, 88, 681 × 505
+        const QRect outer = qt::rect(LessonLayout::kPanelRect); // 320, 88, 681 × 505
         struct Side {
             const char *name;
             QLine ring; // window pixels

@@ -4,7 +4,7 @@
 // other's waits.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // what was drawn, and draws sharp at the new ratio from then on.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,11 +2,12 @@
 
 // The real lesson on the real window, shown on the offscreen platform.
 
-#include "window/graph_panel.h"
+#include "window/qt/graph_panel.h"
 #include "window/lesson.h"
-#include "window/lesson_window.h"
-#include "window/panel_surface.h"
-#include "window/qt_event_pump.h"
+#include "window/qt/lesson_window.h"
+#include "window/qt/panel_surface.h"
+#include "window/qt/qt_event_pump.h"
+#include "window/qt/qt_lesson_view.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -55,8 +56,9 @@ inline int unevenBlocks(const QImage &image, QRect area)
 
 struct Shell {
     LessonWindow window;
+    QtLessonView view{window};
     QtEventPump pump;
-    Lesson lesson{window, pump};
+    Lesson lesson{view, pump};
 
     Shell()
     {

@@ -1,7 +1,7 @@
 // Speeds typed into the speed box, key by key as a teacher types them.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QLineEdit>
 
@@ -37,9 +37,9 @@ private slots:
             const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : int(Qt::Key_unknown);
             QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key(key), QString(c), {});
         }
-        QCOMPARE(shell.window.speedText(), typed.toStdString());
+        QCOMPARE(shell.view.speedText(), typed.toStdString());
         shell.find("gamen")->setFocus(Qt::OtherFocusReason); // leaving the box keeps it
-        QCOMPARE(shell.window.speedText(), typed.toStdString());
+        QCOMPARE(shell.view.speedText(), typed.toStdString());
         QCOMPARE(combo->count(), 6); // nothing typed joins the list
     }
 };

@@ -2,7 +2,7 @@
 // boxes, strokes on the panel, quitting; results probed on the rendered window.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -29,7 +29,11 @@ int countPixels(const QImage &image, QRect area, bool (*match)(QRgb))
 
 // Text on the form's green: white ink when enabled, grey when disabled.
 bool whiteInk(QRgb p) { return qRed(p) > 0xC0 && qGreen(p) > 0xC0 && qBlue(p) > 0xC0; }
-bool anyInk(QRgb p) { return qRed(p) > 0x40; } // the green has no red
+// Grey ink on the green, whole or blended: the green channel stays at 0x80.
+bool greyInk(QRgb p)
+{
+    return qRed(p) > 0x40 && qAbs(qRed(p) - qBlue(p)) < 8 && qAbs(qGreen(p) - 0x80) < 8;
+}
 
 bool isChecked(const Shell &shell, const char *box) { return shell.find<QCheckBox>(box)->isChecked(); }
 
@@ -115,8 +119,9 @@ private slots:
     {
         Shell shell;
         const QRect thinLabel(648, 27, 24, 13);
-        QCOMPARE(countPixels(shell.grab(), thinLabel, whiteInk), 0); // greyed at start
-        QVERIFY(countPixels(shell.grab(), thinLabel, anyInk) > 10);
+        // Engraved at start: grey ink over a white highlight.
+        QVERIFY(countPixels(shell.grab(), thinLabel, greyInk) > 10);
+        QVERIFY(countPixels(shell.grab(), thinLabel, whiteInk) > 10);
 
         // Memo off: strokes leave nothing.
         shell.stroke({{100, 200}, {130, 200}});
@@ -126,6 +131,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QVERIFY(shell.find(qPrintable(QStringLiteral("Option1(%1)").arg(i)))->isEnabled());
         QVERIFY(countPixels(shell.grab(), thinLabel, whiteInk) > 10);
+        QCOMPARE(countPixels(shell.grab(), thinLabel, greyInk), 0);
 
         // Thin red, 3 pixels wide, passing under the minute 10 line.
         shell.stroke({{100, 300}, {180, 300}});
@@ -155,17 +161,17 @@ private slots:
     {
         Shell shell;
         shell.click("Command5");
-        shell.window.setTextTop(TextBox::text2, 200);
+        shell.view.setTextTop(TextBox::timeValue, 200);
         QWindow *window = shell.window.windowHandle();
         const QPoint onBox = kPanelOrigin + QPoint(160 + 20, 200 + 14);
         QTest::mousePress(window, Qt::LeftButton, {}, onBox);
-        QCOMPARE(int(shell.lesson.state().pendown), 0);
+        QCOMPARE(int(shell.lesson.state().penDown), 0);
         QTest::mouseRelease(window, Qt::LeftButton, {}, onBox);
         const QPoint bare = kPanelOrigin + QPoint(400, 300);
         QTest::mousePress(window, Qt::LeftButton, {}, bare);
-        QCOMPARE(int(shell.lesson.state().pendown), 1);
+        QCOMPARE(int(shell.lesson.state().penDown), 1);
         QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
-        QCOMPARE(int(shell.lesson.state().pendown), 0);
+        QCOMPARE(int(shell.lesson.state().penDown), 0);
     }
 
     // The panel hands the mouse's position on as it came, in panel pixels.
@@ -175,8 +181,8 @@ private slots:
         shell.click("Command5");
         shell.panelMouse(QEvent::MouseButtonPress, {123.5, 45.25}, Qt::MiddleButton,
                          Qt::MiddleButton);
-        QCOMPARE(shell.lesson.state().lastx, 123.5f);
-        QCOMPARE(int(shell.lesson.state().lasty), 45);
+        QCOMPARE(shell.lesson.state().lastX, 123.5f);
+        QCOMPARE(int(shell.lesson.state().lastY), 45);
     }
 
     void endQuits()

@@ -2,7 +2,7 @@
 // step a manual run as 「次」 would, Ctrl+C copies the window's picture.
 
 #include "shell_fixture.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -54,7 +54,7 @@ QString shownMinute(const Shell &shell) { return shell.find<QLineEdit>("Text1")-
 // A manual run is waiting for 「次」: the button is enabled and the step flag clear.
 bool waitingForNext(const Shell &shell)
 {
-    return shell.find("tugihe")->isEnabled() && shell.lesson.state().stepflag == 0;
+    return shell.find("tugihe")->isEnabled() && !shell.lesson.state().stepReleased;
 }
 
 // Runs `step` inside whatever wait pumps events, once `ready` holds; checks
@@ -201,7 +201,7 @@ private slots:
             when(this, [] { return true; }, [&] {
                 heldAt = shownMinute(shell);
                 heldDepth = shell.lesson.runDepth();
-                heldStepflag = shell.lesson.state().stepflag;
+                heldStepflag = shell.lesson.state().stepReleased;
                 shell.click("syoki");
             });
         };

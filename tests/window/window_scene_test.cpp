@@ -3,7 +3,7 @@
 
 #include "shell_fixture.h"
 #include "window/layout.h"
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

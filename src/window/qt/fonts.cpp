@@ -1,4 +1,6 @@
-#include "window/fonts.h"
+#include "window/qt/fonts.h"
+
+#include "window/layout.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -43,6 +45,8 @@ QString LessonFonts::face()
     static const QString chosen = pickFace();
     return chosen;
 }
+
+QFont LessonFonts::defaultFont() { return font(LessonLayout::kDefaultPoints); }
 
 int LessonFonts::pixelSize(double points)
 {

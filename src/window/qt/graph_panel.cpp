@@ -1,7 +1,7 @@
-#include "window/graph_panel.h"
+#include "window/qt/graph_panel.h"
 
 #include "window/layout.h"
-#include "window/panel_surface.h"
+#include "window/qt/panel_surface.h"
 
 #include <QPainter>
 
@@ -20,7 +20,7 @@ GraphPanel::GraphPanel(QWidget *parent) : QWidget(parent), surface_(new PanelSur
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const int border = LessonLayout::kPanelBorder;
-    const QSize outer = LessonLayout::kPanelRect.size();
+    const QSize outer(LessonLayout::kPanelRect.w, LessonLayout::kPanelRect.h);
     setFixedSize(outer);
     surface_->setGeometry(border, border, outer.width() - 2 * border,
                           outer.height() - 2 * border);

@@ -1,4 +1,4 @@
-#include "window/caption_frame.h"
+#include "window/qt/caption_frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>

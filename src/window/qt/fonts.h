@@ -20,8 +20,7 @@ public:
     static QFont font(double points, bool bold = false);
 
     // The window's default font: the face at 9 pt, regular.
-    static constexpr double kDefaultPoints = 9.0;
-    static QFont defaultFont() { return font(kDefaultPoints); }
+    static QFont defaultFont();
 };
 
 } // namespace lesson

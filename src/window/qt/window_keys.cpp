@@ -1,4 +1,4 @@
-#include "window/window_keys.h"
+#include "window/qt/window_keys.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "window/shell_setup.h"
+#include "window/qt/shell_setup.h"
 
-#include "window/fonts.h"
+#include "window/qt/fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,8 +1,9 @@
-#include "window/control_factory.h"
+#include "window/qt/control_factory.h"
 
-#include "window/caption_frame.h"
-#include "window/fonts.h"
-#include "window/graph_panel.h"
+#include "window/qt/caption_frame.h"
+#include "window/qt/fonts.h"
+#include "window/qt/graph_panel.h"
+#include "window/qt/qt_convert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ const QColor kGreyText(0x80, 0x80, 0x80);
 
 QFont controlFont(const ControlEntry &entry)
 {
-    return LessonFonts::font(entry.points > 0 ? entry.points : LessonFonts::kDefaultPoints,
+    return LessonFonts::font(entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints,
                              entry.bold);
 }
 
@@ -28,9 +29,9 @@ QPushButton *colouredButton(const ControlEntry &entry)
 {
     auto *button = new QPushButton(QString::fromUtf8(entry.text));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(entry.back));
-    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(entry.fore));
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(entry.fore));
+    palette.setColor(QPalette::Button, qt::colour(entry.back));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, qt::colour(entry.fore));
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, qt::colour(entry.fore));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyText);
     button->setPalette(palette);
     return button;
@@ -47,8 +48,8 @@ QRadioButton *optionButton(const ControlEntry &entry)
 {
     auto *button = new QRadioButton(QString::fromUtf8(entry.text));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(entry.fore));
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(entry.fore));
+    palette.setColor(QPalette::Active, QPalette::WindowText, qt::colour(entry.fore));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, qt::colour(entry.fore));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyText);
     button->setPalette(palette);
     button->setChecked(entry.initialValue != 0);
@@ -59,8 +60,8 @@ QLineEdit *textBox(const ControlEntry &entry)
 {
     auto *box = new QLineEdit(QString::fromUtf8(entry.text));
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(entry.back));
-    palette.setColor(QPalette::Text, QColor(entry.fore));
+    palette.setColor(QPalette::Base, qt::colour(entry.back));
+    palette.setColor(QPalette::Text, qt::colour(entry.fore));
     box->setPalette(palette);
     box->setAlignment((entry.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     // The boxes are barely taller than their fonts: give the text every pixel.
@@ -101,8 +102,8 @@ QWidget *makeWidget(const ControlEntry &entry)
     case ControlKind::comboBox:
         return comboBox(entry);
     case ControlKind::frame:
-        return new CaptionFrame(QString::fromUtf8(entry.text), QColor(entry.back),
-                                QColor(entry.fore));
+        return new CaptionFrame(QString::fromUtf8(entry.text), qt::colour(entry.back),
+                                qt::colour(entry.fore));
     case ControlKind::panel:
         return new GraphPanel;
     }
@@ -117,7 +118,7 @@ QWidget *ControlFactory::create(const ControlEntry &entry, QWidget *container)
     widget->setObjectName(QString::fromUtf8(entry.name));
     widget->setFont(controlFont(entry));
     widget->setParent(container);
-    widget->setGeometry(entry.rect);
+    widget->setGeometry(qt::rect(entry.rect));
     return widget;
 }
 

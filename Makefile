@@ -41,7 +41,15 @@ run: build
 	fi
 	$(EXE)
 
-test: build
+# The lesson's core on its own, with no toolkit: proves that nothing in it
+# needs one.
+CORE_BUILD_DIR := build-core
+.PHONY: core
+core: deps
+	cmake -S . -B $(CORE_BUILD_DIR) -DLINEAR_LESSON_SHELL=none -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(CORE_BUILD_DIR) -j $(JOBS)
+
+test: build core
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:

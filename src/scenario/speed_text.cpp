@@ -1,6 +1,9 @@
 #include "scenario/speed_text.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <version>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -118,8 +121,20 @@ double leadingNumber(std::string_view utf8)
     }
 
     double value = 0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
+#else
+    // A library without floating-point from_chars (the browser build's):
+    // strtod reads the same ASCII digits, point and exponent. Its locale is
+    // always "C" there. ERANGE with an infinite or zero result is what
+    // from_chars reports as out of range; a subnormal result stands.
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    std::errc error{};
+    if (errno == ERANGE && (value == 0 || std::isinf(value)))
+        error = std::errc::result_out_of_range;
+#endif
     if (error == std::errc::result_out_of_range) {
         // Too large or too small for a double: infinite or zero by the
         // exponent's sign.

@@ -10,15 +10,22 @@ DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
 	xvfb xauth desktop-file-utils appstream dpkg-dev file
 
+# What the page (`make web`) and its browser tests need besides. A Node.js
+# from elsewhere brings its own npm, which Debian's npm package would conflict with.
+WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo \
+	$(if $(shell command -v npm),,npm)
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 EXE := $(BUILD_DIR)/src/window/linear-lesson
 
-.PHONY: all deps configure build run test bench screenshot package clean
+.PHONY: all deps deps-web configure build run test bench screenshot package clean web web-test
 
 all: build
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
+deps-web: PACKAGES = $(WEB_PACKAGES)
+deps: PACKAGES = $(DEB_PACKAGES)
+deps deps-web:
+	@missing=$$(for p in $(PACKAGES); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -53,7 +60,25 @@ test: build core
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_BUILD_DIR)
+
+# The lesson as one offline page: `make web` builds it with emscripten and
+# prints its path last; `make web-test` runs its tests in headless Chromium.
+WEB_BUILD_DIR := build-web
+WEB_PAGE := $(WEB_BUILD_DIR)/linear-lesson.html
+# emcc's tools need Debian's own node modules (acorn).
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+web: deps-web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	@echo $(WEB_PAGE)
+
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps-web
+	cd tests/web && npm ci --no-audit --no-fund
+
+web-test: web tests/web/node_modules/.package-lock.json
+	node --test --test-concurrency=1 tests/web/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.

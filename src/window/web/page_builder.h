@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace lesson::web {
+
+// The page's elements by their layout names: the handles the page script
+// gave back for them.
+struct PageHandles {
+    std::map<std::string, int, std::less<>> byName;
+    int panel = -1;
+
+    int operator[](std::string_view name) const;
+};
+
+// Builds Form1 in the page from the one layout table: the painted items, the
+// controls in stacking order, the panel's line items, the speed list, the
+// focus order, and which page event each control queues.
+class PageBuilder {
+public:
+    static PageHandles build();
+
+private:
+    static void buildItems(PageHandles &handles);
+    static void buildControls(PageHandles &handles);
+    static void buildPanelLines(PageHandles &handles);
+    static void buildFocusOrder(const PageHandles &handles);
+    static void wireEvents(const PageHandles &handles);
+};
+
+} // namespace lesson::web

@@ -4,10 +4,13 @@
 #include "scenario/scenario_runs.h"
 #include "scenario/step_clock.h"
 #include "window/graph_scale.h"
+#include "window/layout.h"
 #include "window/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace lesson {
 namespace {
@@ -38,6 +41,17 @@ constexpr std::array<LineRest, 4> kPanelGuideRests{{
 }};
 
 constexpr float kParkedTop = 512; // below the panel's inside, which ends at 501
+
+// The pause shows as the minute box taking the face of "次", the button that
+// steps the held run: seen from the back row, and nothing moves.
+Rgb pauseCue()
+{
+    const auto controls = LessonLayout::controls();
+    const auto next = std::find_if(controls.begin(), controls.end(), [](const ControlEntry &entry) {
+        return std::string_view(entry.name) == LessonLayout::kNextButton;
+    });
+    return next->back;
+}
 
 } // namespace
 
@@ -100,7 +114,7 @@ void Lesson::reset()
 {
     axislabels();
     state_.stepReleased = true;
-    view_.setEnabled(Control::next, false);
+    clock_->setNextEnabled(false);
 
     view_.setFigureTop(Figure::bsan, 104);
     view_.setFigureTop(Figure::asan, 104);
@@ -147,6 +161,15 @@ void Lesson::quit()
 }
 
 void Lesson::next() { clock_->releaseStep(); }
+
+void Lesson::togglePause()
+{
+    if (state_.quitting)
+        return;
+    state_.paused = !state_.paused;
+    view_.setTextBack(TextBox::minute, state_.paused ? std::optional<Rgb>(pauseCue()) : std::nullopt);
+    clock_->showNext();
+}
 
 void Lesson::start(Scenario scenario) { runs_->run(scenario); }
 

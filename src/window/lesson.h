@@ -34,8 +34,14 @@ public:
     // Closing the window by its title bar does the same.
     void quit();
 
-    // "次": releases the manual wait.
+    // "次": releases the manual wait; while paused it steps one minute.
     void next();
+    // P and the Pause key: holds every automatic wait, at any depth, until
+    // pressed again. Allowed with no run going (the next automatic run then
+    // holds after its first minute); a reset leaves it on; manual waits go
+    // on waiting for "次" as ever. "次" stays enabled while paused.
+    void togglePause();
+    bool paused() const { return state_.paused; }
     // A scenario button: runs the whole animation inside the click and
     // returns when it has ended.
     void start(Scenario scenario);

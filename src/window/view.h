@@ -77,6 +77,9 @@ public:
     virtual void setText(TextBox box, std::string_view utf8) = 0;
     virtual void setTextTop(TextBox box, float top) = 0;
     virtual void setTextLeft(TextBox box, float left) = 0;
+    // The face of a text box: `back`, or with nullopt its own colour as laid
+    // out. The pause shows this way on the minute box, moving nothing.
+    virtual void setTextBack(TextBox box, std::optional<Rgb> back) = 0;
 
     virtual void setEnabled(Control control, bool enabled) = 0;
 

@@ -53,6 +53,7 @@ struct Scene {
     std::array<LineState, kLineCount> lines{};
     std::map<int, GridLineState> grid;
     std::array<TextState, kTextBoxCount> texts{};
+    std::array<std::optional<Rgb>, kTextBoxCount> textBacks{}; // nullopt: the box's own face
     std::array<bool, kControlCount> enabled{};
     std::array<bool, kCheckCount> checks{};
     // The persistent drawing since it was last cleared.
@@ -112,6 +113,7 @@ public:
     void setText(TextBox b, std::string_view t) override { scene.texts[std::size_t(b)].text = std::string(t); }
     void setTextTop(TextBox b, float top) override { scene.texts[std::size_t(b)].top = top; }
     void setTextLeft(TextBox b, float left) override { scene.texts[std::size_t(b)].left = left; }
+    void setTextBack(TextBox b, std::optional<Rgb> back) override { scene.textBacks[std::size_t(b)] = back; }
     void setEnabled(Control c, bool e) override { scene.enabled[std::size_t(c)] = e; }
     bool isChecked(Check c) const override { return scene.checks[std::size_t(c)]; }
     void setChecked(Check c, bool v) override { scene.checks[std::size_t(c)] = v; }

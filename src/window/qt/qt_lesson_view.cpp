@@ -24,7 +24,10 @@ QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*wi
     }
     grid_[0] = surface_.lines().find(QString::fromUtf8(LessonLayout::kGridTemplate));
     for (int i = 0; i < kTextBoxCount; ++i)
+    {
         textBoxes_[std::size_t(i)] = window.control<QLineEdit>(LessonLayout::name(TextBox(i)));
+        laidOutBacks_[std::size_t(i)] = textBoxes_[std::size_t(i)]->palette().color(QPalette::Base);
+    }
     for (int i = 0; i < kCheckCount; ++i)
         checkBoxes_[std::size_t(i)] = window.control<QCheckBox>(LessonLayout::name(Check(i)));
     for (int i = 0; i < kControlCount; ++i) {
@@ -120,6 +123,16 @@ void QtLessonView::setTextLeft(TextBox box, float left)
 {
     QLineEdit *edit = textBoxes_[std::size_t(box)];
     edit->move(qRound(left), edit->y());
+}
+
+void QtLessonView::setTextBack(TextBox box, std::optional<Rgb> back)
+{
+    QLineEdit *edit = textBoxes_[std::size_t(box)];
+    QPalette palette = edit->palette();
+    const QColor face = back ? qt::colour(*back) : laidOutBacks_[std::size_t(box)];
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, face);
+    edit->setPalette(palette);
 }
 
 void QtLessonView::setEnabled(Control control, bool enabled)

@@ -3,6 +3,8 @@
 #include "window/qt/painted_scene.h"
 #include "window/view.h"
 
+#include <QColor>
+
 #include <array>
 #include <functional>
 
@@ -34,6 +36,7 @@ public:
     void setText(TextBox box, std::string_view utf8) override;
     void setTextTop(TextBox box, float top) override;
     void setTextLeft(TextBox box, float left) override;
+    void setTextBack(TextBox box, std::optional<Rgb> back) override;
     void setEnabled(Control control, bool enabled) override;
     bool isChecked(Check check) const override;
     void setChecked(Check check, bool checked) override;
@@ -59,6 +62,7 @@ private:
     std::array<LineRef, kLineCount> lines_{};
     std::array<PaintedScene::Item *, kGridLineCount + 1> grid_{};
     std::array<QLineEdit *, kTextBoxCount> textBoxes_{};
+    std::array<QColor, kTextBoxCount> laidOutBacks_{};
     std::array<QCheckBox *, kCheckCount> checkBoxes_{};
     std::array<PaintedScene::Item *, kControlCount> switchLabels_{};
     std::array<QWidget *, kControlCount> switchWidgets_{};

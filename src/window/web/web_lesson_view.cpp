@@ -14,6 +14,7 @@ EM_JS(void, ll_set_ends, (int h, float x1, float y1, float x2, float y2), { LL.s
 EM_JS(void, ll_set_width, (int h, int width), { LL.setWidth(h, width); });
 EM_JS(int, ll_copy_line, (int h), { return LL.copyLine(h); });
 EM_JS(void, ll_set_value, (int h, const char *text, int length), { LL.setValue(h, UTF8ToString(text, length)); });
+EM_JS(void, ll_set_back, (int h, int rgb), { LL.setBack(h, rgb); });
 EM_JS(void, ll_move, (int h, int x, int y), { LL.move(h, x, y); });
 EM_JS(void, ll_set_enabled, (int h, int enabled), { LL.setEnabled(h, enabled); });
 EM_JS(int, ll_is_checked, (int h), { return LL.isChecked(h); });
@@ -126,6 +127,11 @@ void WebLessonView::setTextLeft(TextBox box, float left)
     BoxPlace &place = boxes_[std::size_t(box)];
     place.left = wholePixel(left);
     moveBox(place);
+}
+
+void WebLessonView::setTextBack(TextBox box, std::optional<Rgb> back)
+{
+    ll_set_back(boxes_[std::size_t(box)].handle, back ? int(back->hex()) : -1);
 }
 
 void WebLessonView::setEnabled(Control control, bool enabled)

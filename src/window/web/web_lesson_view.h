@@ -24,6 +24,7 @@ public:
     void setText(TextBox box, std::string_view utf8) override;
     void setTextTop(TextBox box, float top) override;
     void setTextLeft(TextBox box, float left) override;
+    void setTextBack(TextBox box, std::optional<Rgb> back) override;
     void setEnabled(Control control, bool enabled) override;
     bool isChecked(Check check) const override;
     void setChecked(Check check, bool checked) override;

@@ -244,6 +244,12 @@ const LL = (() => {
   ll.setEnds = (h, x1, y1, x2, y2) => { Object.assign(nodes[h], { x1, y1, x2, y2 }); renderLine(nodes[h]); };
   ll.setWidth = (h, w) => { nodes[h].width = w; renderLine(nodes[h]); };
   ll.setValue = (h, text) => { const e = nodes[h].input; e.value = text; e.scrollLeft = 0; };
+  // A text box's face: a colour, or below 0 its own face as first laid out.
+  ll.setBack = (h, rgb) => {
+    const n = nodes[h];
+    if (!("back" in n)) n.back = n.input.style.backgroundColor;
+    n.input.style.backgroundColor = rgb < 0 ? n.back : colour(rgb);
+  };
   ll.move = (h, x, y) => { const n = nodes[h]; n.x = x; n.y = y; n.el.style.left = x + "px"; n.el.style.top = y + "px"; };
   ll.setEnabled = (h, on) => {
     const n = nodes[h];

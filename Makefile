@@ -16,7 +16,7 @@ WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo \
 	$(if $(shell command -v npm),,npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-EXE := $(BUILD_DIR)/src/window/linear-lesson
+EXE := $(BUILD_DIR)/src/window/qt/linear-lesson
 
 .PHONY: all deps deps-web configure build run test bench screenshot package clean web web-test
 

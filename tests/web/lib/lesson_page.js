@@ -95,6 +95,19 @@ class LessonPage {
     await this.waitForWait(minute);
   }
 
+  // The panel's persistent drawing alone, without the line items in front.
+  drawn(points) {
+    return this.page.evaluate(ps => {
+      const c = document.querySelector("#gamen canvas");
+      const k = c.width / 677;
+      const ctx = c.getContext("2d");
+      return ps.map(([x, y]) => {
+        const d = ctx.getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data;
+        return "#" + ((d[0] << 16) | (d[1] << 8) | d[2]).toString(16).padStart(6, "0").toUpperCase();
+      });
+    }, points);
+  }
+
   // The viewport's pixels after the next frame.
   async grab() {
     await this.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));

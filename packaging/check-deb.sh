@@ -62,13 +62,12 @@ fi
 
 desktop="$root/usr/share/applications/$app_id.desktop"
 if [ -f "$desktop" ]; then
-    # Hints are left out: the entry lists both Education and Science on
-    # purpose, and the validator hints at every entry with two main categories.
-    out=$(desktop-file-validate --no-hints "$desktop" 2>&1) || fail "desktop-file-validate failed"
+    # Hints included: the entry must pass without a word from the validator.
+    out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
     [ -z "$out" ] || { printf '%s\n' "$out" >&2; fail "desktop-file-validate reported problems"; }
     grep -qx 'Exec=linear-lesson' "$desktop" || fail "desktop entry does not run linear-lesson"
     grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry's Icon is not $app_id"
-    grep -qx 'Categories=Education;Science;Math;' "$desktop" || fail "desktop entry's Categories changed"
+    grep -qx 'Categories=Education;Math;' "$desktop" || fail "desktop entry's Categories changed"
 fi
 
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"

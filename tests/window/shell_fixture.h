@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <functional>
+
 namespace lesson::test {
 
 // Panel pixel (0, 0) on the window.
@@ -38,6 +40,25 @@ inline int runLength(const QImage &image, QPoint from, QPoint step, QRgb colour)
         ++length;
     return length;
 }
+
+// Pixels of `area` that `match`.
+inline int countPixels(const QImage &image, QRect area, const std::function<bool(QRgb)> &match)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += match(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+// Text on the form's green or on a face: white ink, the grey ink of an
+// engraved (disabled) caption, whole or blended with the green, and black.
+inline bool whiteInk(QRgb p) { return qRed(p) > 0xC0 && qGreen(p) > 0xC0 && qBlue(p) > 0xC0; }
+inline bool greyInk(QRgb p)
+{
+    return qRed(p) > 0x40 && qAbs(qRed(p) - qBlue(p)) < 8 && qAbs(qGreen(p) - 0x80) < 8;
+}
+inline bool blackInk(QRgb p) { return qGray(p) < 0x40; }
 
 // 2 × 2 blocks, at even places, whose four pixels are not all alike: a
 // picture drawn at one pixel per window pixel and then doubled has none.

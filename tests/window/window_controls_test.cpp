@@ -18,23 +18,6 @@ QRgb panelPixel(Shell &shell, QPoint panel)
     return shell.grab().pixel(kPanelOrigin + panel) & 0xFFFFFF;
 }
 
-int countPixels(const QImage &image, QRect area, bool (*match)(QRgb))
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += match(image.pixel(x, y)) ? 1 : 0;
-    return count;
-}
-
-// Text on the form's green: white ink when enabled, grey when disabled.
-bool whiteInk(QRgb p) { return qRed(p) > 0xC0 && qGreen(p) > 0xC0 && qBlue(p) > 0xC0; }
-// Grey ink on the green, whole or blended: the green channel stays at 0x80.
-bool greyInk(QRgb p)
-{
-    return qRed(p) > 0x40 && qAbs(qRed(p) - qBlue(p)) < 8 && qAbs(qGreen(p) - 0x80) < 8;
-}
-
 bool isChecked(const Shell &shell, const char *box) { return shell.find<QCheckBox>(box)->isChecked(); }
 
 } // namespace

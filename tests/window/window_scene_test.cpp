@@ -14,19 +14,6 @@
 using namespace lesson;
 using namespace lesson::test;
 
-namespace {
-
-int countPixels(const QImage &image, QRect area, const std::function<bool(QRgb)> &match)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += match(image.pixel(x, y)) ? 1 : 0;
-    return count;
-}
-
-} // namespace
-
 class WindowSceneTest : public QObject {
     Q_OBJECT
 private slots:

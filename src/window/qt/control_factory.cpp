@@ -1,6 +1,7 @@
 #include "window/qt/control_factory.h"
 
 #include "window/qt/caption_frame.h"
+#include "window/qt/coloured_button.h"
 #include "window/qt/fonts.h"
 #include "window/qt/graph_panel.h"
 #include "window/qt/qt_convert.h"
@@ -16,9 +17,6 @@ namespace lesson {
 
 namespace {
 
-// Greyed text of disabled controls on the form's green.
-const QColor kGreyText(0x80, 0x80, 0x80);
-
 QFont controlFont(const ControlEntry &entry)
 {
     return LessonFonts::font(entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints,
@@ -27,14 +25,8 @@ QFont controlFont(const ControlEntry &entry)
 
 QPushButton *colouredButton(const ControlEntry &entry)
 {
-    auto *button = new QPushButton(QString::fromUtf8(entry.text));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, qt::colour(entry.back));
-    palette.setColor(QPalette::Active, QPalette::ButtonText, qt::colour(entry.fore));
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, qt::colour(entry.fore));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kGreyText);
-    button->setPalette(palette);
-    return button;
+    return new ColouredButton(QString::fromUtf8(entry.text), qt::colour(entry.back),
+                              qt::colour(entry.fore));
 }
 
 QCheckBox *checkBox(const ControlEntry &entry)
@@ -50,7 +42,6 @@ QRadioButton *optionButton(const ControlEntry &entry)
     QPalette palette = button->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, qt::colour(entry.fore));
     palette.setColor(QPalette::Inactive, QPalette::WindowText, qt::colour(entry.fore));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyText);
     button->setPalette(palette);
     button->setChecked(entry.initialValue != 0);
     return button;

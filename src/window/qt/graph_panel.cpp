@@ -1,19 +1,12 @@
 #include "window/qt/graph_panel.h"
 
 #include "window/layout.h"
+#include "window/qt/bevel.h"
 #include "window/qt/panel_surface.h"
 
 #include <QPainter>
 
 namespace lesson {
-
-namespace {
-// The sunken border: shadow on the top and left, light on the bottom and right.
-const QColor kOuterShadow(0x80, 0x80, 0x80);
-const QColor kInnerShadow(0x40, 0x40, 0x40);
-const QColor kOuterLight(0xFF, 0xFF, 0xFF);
-const QColor kInnerLight(0xD4, 0xD0, 0xC8);
-} // namespace
 
 GraphPanel::GraphPanel(QWidget *parent) : QWidget(parent), surface_(new PanelSurface(this))
 {
@@ -30,19 +23,7 @@ GraphPanel::GraphPanel(QWidget *parent) : QWidget(parent), surface_(new PanelSur
 void GraphPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // Whole-pixel rectangles rather than one-pixel lines: a cosmetic line
-    // lands half a pixel off at a projector's fractional scale and leaves a
-    // row of device pixels unpainted.
-    auto ring = [&painter, this](int inset, QColor shadow, QColor light) {
-        const int w = width() - 2 * inset;
-        const int h = height() - 2 * inset;
-        painter.fillRect(inset, inset, w - 1, 1, shadow);           // top
-        painter.fillRect(inset, inset, 1, h - 1, shadow);           // left
-        painter.fillRect(inset, inset + h - 1, w, 1, light);        // bottom
-        painter.fillRect(inset + w - 1, inset, 1, h, light);        // right
-    };
-    ring(0, kOuterShadow, kOuterLight);
-    ring(1, kInnerShadow, kInnerLight);
+    Bevel::sunken(painter, rect());
 }
 
 } // namespace lesson

@@ -1,5 +1,7 @@
 #include "window/qt/painted_scene.h"
 
+#include "window/qt/engraved_text.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -9,11 +11,6 @@
 namespace lesson {
 
 namespace {
-
-// A disabled caption on the form's green: grey text over a light copy one
-// pixel below and to the right, legible on a projector.
-const QColor kEngravedText(0x80, 0x80, 0x80);
-const QColor kEngravedLight(0xFF, 0xFF, 0xFF);
 
 QPen itemPen(const PaintedScene::Item &item)
 {
@@ -100,12 +97,10 @@ void PaintedScene::paintItem(QPainter &painter, const Item &item)
                               | Qt::TextSingleLine);
         if (item.enabled) {
             painter.setPen(item.fore);
+            painter.drawText(item.rect, flags, item.text);
         } else {
-            painter.setPen(kEngravedLight);
-            painter.drawText(item.rect.translated(1, 1), flags, item.text);
-            painter.setPen(kEngravedText);
+            EngravedText::draw(painter, item.rect, flags, item.text);
         }
-        painter.drawText(item.rect, flags, item.text);
         painter.restore();
         break;
     }

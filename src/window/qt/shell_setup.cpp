@@ -1,10 +1,10 @@
 #include "window/qt/shell_setup.h"
 
 #include "window/qt/fonts.h"
+#include "window/qt/lesson_style.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QStyleFactory>
 
 namespace lesson {
 
@@ -19,9 +19,8 @@ void ShellSetup::beforeApplication()
 void ShellSetup::afterApplication()
 {
     beforeApplication();
-    // Fusion paints a push button in its palette's Button colour, so the
-    // coloured scenario buttons show their own colours on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The same look on every desktop; the coloured buttons paint themselves.
+    QApplication::setStyle(new LessonStyle);
     QApplication::setFont(LessonFonts::defaultFont());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.linear_lesson.linear_lesson"));

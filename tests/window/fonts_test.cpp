@@ -25,6 +25,46 @@ private slots:
         QCOMPARE(QFontInfo(LessonFonts::font(12, true)).family(), QStringLiteral("Monapo"));
     }
 
+    void firstInstalledFace_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Debian's three") << QStringList{"Noto Sans CJK JP", "IPAPGothic", "Monapo"}
+                                        << "Monapo";
+        QTest::newRow("preferred, any case") << QStringList{"Monapo", "ms pgothic"} << "ms pgothic";
+        QTest::newRow("only the last") << QStringList{"DejaVu Sans", "Noto Sans CJK JP"}
+                                       << "Noto Sans CJK JP";
+        QTest::newRow("no Japanese face") << QStringList{"DejaVu Sans", "Noto Sans CJK SC"}
+                                          << QString();
+        QTest::newRow("no face at all") << QStringList{} << QString();
+    }
+
+    // An empty choice is what makes the start say which packages to install.
+    void firstInstalledFace()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QCOMPARE(LessonFonts::firstInstalled(installed), chosen);
+    }
+
+    // One line, naming the three Debian packages that bring a face of the list.
+    void missingFaceAdviceNamesThePackages()
+    {
+        const QString advice = QString::fromUtf8(LessonFonts::missingFaceAdvice());
+        QVERIFY(!advice.contains(QLatin1Char('\n')));
+        for (const char *package : {"fonts-monapo", "fonts-ipafont-gothic", "fonts-noto-cjk"})
+            QVERIFY2(advice.contains(QLatin1String(package)), package);
+    }
+
+    // A size asked for twice is the same font, resolved once.
+    void fontsAreMadeOncePerSize()
+    {
+        const QFont first = LessonFonts::font(12, true);
+        QVERIFY(LessonFonts::font(12, true).isCopyOf(first));
+        QVERIFY(LessonFonts::font(12.1, true).isCopyOf(first)); // both 16 pixels
+        QVERIFY(!LessonFonts::font(12).isCopyOf(first));
+    }
+
     void pixelSizes_data()
     {
         QTest::addColumn<double>("points");

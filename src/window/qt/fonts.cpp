@@ -7,7 +7,9 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
 #include <iterator>
+#include <vector>
 
 namespace lesson {
 
@@ -25,20 +27,36 @@ const char *const kFaceFallbacks[] = {
 
 QString pickFace()
 {
-    const QStringList installed = QFontDatabase::families();
+    // families() lists real faces only, so an alias that fontconfig would
+    // quietly resolve to another face is not mistaken for the face itself.
+    const QString found = LessonFonts::firstInstalled(QFontDatabase::families());
+    if (!found.isEmpty())
+        return found;
+    // Every Japanese text would show as boxes, with nothing to say why.
+    std::fprintf(stderr, "%s\n", LessonFonts::missingFaceAdvice());
+    return QString::fromUtf8(kFaceFallbacks[std::size(kFaceFallbacks) - 1]);
+}
+
+} // namespace
+
+QString LessonFonts::firstInstalled(const QStringList &installed)
+{
     for (const char *candidate : kFaceFallbacks) {
         const QString name = QString::fromUtf8(candidate);
-        // families() lists real faces only, so an alias that fontconfig would
-        // quietly resolve to another face is not mistaken for the face itself.
         for (const QString &family : installed) {
             if (family.compare(name, Qt::CaseInsensitive) == 0)
                 return family;
         }
     }
-    return QString::fromUtf8(kFaceFallbacks[std::size(kFaceFallbacks) - 1]);
+    return {};
 }
 
-} // namespace
+const char *LessonFonts::missingFaceAdvice()
+{
+    return "linear-lesson: no Japanese font is installed (MS PGothic, Monapo, IPAPGothic or "
+           "Noto Sans CJK JP), so the texts will show as boxes; install one of the Debian "
+           "packages fonts-monapo, fonts-ipafont-gothic or fonts-noto-cjk";
+}
 
 QString LessonFonts::face()
 {
@@ -55,10 +73,23 @@ int LessonFonts::pixelSize(double points)
 
 QFont LessonFonts::font(double points, bool bold)
 {
+    // The window uses thirteen fonts; a flat list is the quickest lookup.
+    struct Made {
+        int pixels;
+        bool bold;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    const int pixels = pixelSize(points);
+    for (const Made &m : made) {
+        if (m.pixels == pixels && m.bold == bold)
+            return m.font;
+    }
     QFont f(face());
-    f.setPixelSize(pixelSize(points));
+    f.setPixelSize(pixels);
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     f.setStyleStrategy(QFont::PreferDefault);
+    made.push_back({pixels, bold, f});
     return f;
 }
 

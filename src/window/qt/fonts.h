@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace lesson {
 
@@ -11,12 +12,23 @@ namespace lesson {
 class LessonFonts {
 public:
     // The first installed face of the fallback list, checked against the
-    // real family names (fontconfig aliases do not count).
+    // real family names (fontconfig aliases do not count). When none is
+    // installed, says so once on standard error and names the last one.
     static QString face();
+
+    // The first face of the fallback list among `installed`, spelt as
+    // installed; empty when none of them is there.
+    static QString firstInstalled(const QStringList &installed);
+
+    // The one line for standard error when no face of the list is installed.
+    static const char *missingFaceAdvice();
 
     static int pixelSize(double points);
 
-    // The face at `points`, regular (weight 400) or bold (weight 700).
+    // The face at `points`, regular (weight 400) or bold (weight 700). One
+    // QFont per pixel size and weight, made once: every label, control and
+    // axis label of a size shares its resolved font instead of resolving it
+    // again.
     static QFont font(double points, bool bold = false);
 
     // The window's default font: the face at 9 pt, regular.

@@ -1,5 +1,6 @@
-// startup-bench PROBE...: starts each probe several times and prints the
-// median time from start to first paint and the resident memory.
+// startup-bench BARE LESSON: starts each probe several times and prints the
+// median time from start to first paint and the resident memory, then the
+// lesson's first paint against the bare window's, with its target.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,7 +46,10 @@ Sample measure(const QString &program)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    constexpr int runs = 7;
+    constexpr int runs = 11;
+    // Start-up to first paint may take at most this many times the bare window's.
+    constexpr double target = 1.2;
+    std::vector<double> medians;
     for (const QString &program : app.arguments().mid(1)) {
         std::vector<double> paints;
         std::vector<long> rss;
@@ -58,6 +62,12 @@ int main(int argc, char *argv[])
         std::sort(rss.begin(), rss.end());
         std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
                     qPrintable(QFileInfo(program).fileName()), paints[runs / 2], runs, rss[runs / 2] / 1024.0);
+        medians.push_back(paints[runs / 2]);
+    }
+    if (medians.size() == 2 && medians[0] > 0) {
+        const double ratio = medians[1] / medians[0];
+        std::printf("first paint, lesson / bare: %.2f (target at most %.2f): %s\n", ratio, target,
+                    ratio <= target ? "met" : "NOT met");
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 // A window that says on stdout when it is first painted, then its resident
 // memory, and ends. Built twice: the lesson window, and a bare window of the
-// same size to compare it with.
+// same size with one Japanese button to compare it with, so that both pay
+// for finding and loading a Japanese face.
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,26 +32,33 @@ long residentKiB()
     return -1;
 }
 
-// Reports the first paint of the watched window.
+// Reports the first frame of the watched window: once its first paint has
+// begun, the first turn of the event loop comes after the whole frame, its
+// controls included, is painted and flushed.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            std::printf("first-paint\n");
-            std::fflush(stdout);
-            // Let the paint finish and settle before reading the memory.
-            QTimer::singleShot(200, [] {
-                std::printf("rss-kib %ld\n", residentKiB());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, this, &FirstPaint::framePainted);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static void framePainted()
+    {
+        std::printf("first-paint\n");
+        std::fflush(stdout);
+        // Let the frame settle before reading the memory.
+        QTimer::singleShot(200, [] {
+            std::printf("rss-kib %ld\n", residentKiB());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+
     bool seen_ = false;
 };
 
@@ -73,6 +82,8 @@ int main(int argc, char *argv[])
 #else
     QWidget window;
     window.resize(1018, 662);
+    QPushButton next(QString::fromUtf8("次"), &window);
+    next.setGeometry(40, 608, 57, 33);
 #endif
     window.installEventFilter(&firstPaint);
     window.show();

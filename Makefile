@@ -119,6 +119,13 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/lesson-bench; \
 	echo "== start-up and memory (under $${run%% *})"; \
 	eval $$run $(BENCH_DIR)/startup-bench $(BENCH_DIR)/startup-probe-bare $(BENCH_DIR)/startup-probe-lesson
+	@$(MAKE) --no-print-directory web-bench
+
+# The page's figures, in headless Chromium.
+.PHONY: web-bench
+web-bench: web tests/web/node_modules/.package-lock.json
+	@echo "== the page (headless Chromium)"
+	@node bench/page_bench.js
 
 # docs/screenshot.png: the lesson window as it first opens, grabbed offscreen.
 screenshot: build

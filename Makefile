@@ -18,7 +18,7 @@ WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 EXE := $(BUILD_DIR)/src/window/qt/linear-lesson
 
-.PHONY: all deps deps-web configure build run test bench screenshot package clean web web-test
+.PHONY: all deps deps-web configure build run test bench screenshot package clean web web-test web-screenshot
 
 all: build
 
@@ -120,6 +120,12 @@ bench: build
 	echo "== start-up and memory (under $${run%% *})"; \
 	eval $$run $(BENCH_DIR)/startup-bench $(BENCH_DIR)/startup-probe-bare $(BENCH_DIR)/startup-probe-lesson
 	@$(MAKE) --no-print-directory web-bench
+
+# docs/page-screenshot.png: the page after a run, in headless Chromium.
+.PHONY: web-screenshot
+web-screenshot: web tests/web/node_modules/.package-lock.json
+	mkdir -p docs
+	node tests/web/screenshot.js docs/page-screenshot.png
 
 # The page's figures, in headless Chromium.
 .PHONY: web-bench

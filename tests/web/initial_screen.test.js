@@ -68,7 +68,7 @@ const colours = [
   ["a2's face", [20, 415], 0x00FFFF],
   ["abus2's face", [20, 592], 0x00FFFF],
   ["syoki's face", [20, 75], 0x80FF80],
-  ["tugihe's face", [44, 635], 0xFFC080],
+  ["tugihe's face, disabled: muted", [44, 635], 0xD9C0A6],
   ["a1's raised border, light", [16, 140], 0xFFFFFF],
   ["a1's raised border, dark", [80, 140], 0x404040],
 ];

@@ -65,6 +65,23 @@ test("PageDown and the right arrow press 次; the arrow not in a text box", asyn
                            ["PageDown", "Combo1", " 3", " 4"], ["ArrowRight", "Combo1", " 4", " 4"]]);
 });
 
+test("P pauses an automatic run, 次 then steps one minute, P again resumes", async () => {
+  const lesson = await lessonAt();
+  await lesson.setSpeed(10);
+  await lesson.click("a1");
+  await lesson.page.waitForFunction(() => LL.wake && Number(document.getElementById("Text1").value) >= 3);
+  await lesson.page.keyboard.press("p");
+  const cue = () => lesson.page.$eval('[id="Text1"]', e => e.style.backgroundColor !== "");
+  await lesson.page.waitForFunction(() => LL.wake && document.getElementById("Text1").style.backgroundColor !== "");
+  const held = await lesson.value("Text1");
+  const next = Number(held) + 1;
+  await lesson.next(next);
+  const steps = [held, await lesson.value("Text1"), await lesson.disabled("tugihe"), await cue()];
+  await lesson.page.keyboard.press("Pause");
+  await lesson.waitForIdle();
+  assert.deepEqual([...steps, await lesson.value("Text1"), await cue()], [held, " " + next, false, true, " 80", false]);
+});
+
 test("at twice the size the window scales by 2 and stays crisp at device pixels", async () => {
   for (const [name, viewport, k] of [["2036 x 1324 viewport", { width: 2036, height: 1324 }, 2],
                                       ["device scale 2", { scale: 2 }, 2],

@@ -24,6 +24,7 @@ void PageEventDispatcher::dispatch(const PageEvent &event)
     case K::penPressed: lesson_.penPressed(event.x, event.y); break;
     case K::penMoved: lesson_.penMoved(event.x, event.y); break;
     case K::penReleased: lesson_.penReleased(); break;
+    case K::pause: lesson_.togglePause(); break;
     }
 }
 

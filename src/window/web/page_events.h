@@ -20,6 +20,7 @@ enum class PageEventKind : std::int32_t {
     penPressed,   // x, y: panel pixels
     penMoved,
     penReleased,
+    pause,        // P and the Pause key
 };
 
 struct PageEvent {

@@ -142,7 +142,15 @@ const LL = (() => {
       el.type = "button";
       el.className = "btn";
       el.textContent = text;
-      if (!system) { el.style.background = colour(back); el.style.color = colour(fore); }
+      if (!system) {
+        // Three parts grey to two parts colour for a disabled face: the hue
+        // still tells which button it is.
+        const mix = shift => Math.floor((2 * ((back >> shift) & 255) + 3 * 0xC0 + 2) / 5) << shift;
+        n.face = colour(back);
+        n.mutedFace = colour(mix(16) | mix(8) | mix(0));
+        el.style.background = n.face;
+        el.style.color = colour(fore);
+      }
       n.actor = el;
       break;
     }
@@ -256,6 +264,7 @@ const LL = (() => {
     if (n.kind === 0) { n.enabled = !!on; renderLabel(n); return; }
     n.actor.disabled = !on;
     n.el.classList.toggle("disabled", !on);
+    if (n.face) n.el.style.background = on ? n.face : n.mutedFace;
   };
   ll.isChecked = h => (nodes[h].input.checked ? 1 : 0);
   ll.setChecked = (h, on) => { nodes[h].input.checked = !!on; };
@@ -382,9 +391,14 @@ const LL = (() => {
     if (bare && (e.key === "PageDown" || (e.key === "ArrowRight" && !editable()))) {
       next.click();                     // does nothing while 次 is disabled
       e.preventDefault();
-    } else if (bare && !e.shiftKey && (e.key === "f" || e.key === "F") && !editable()) {
-      toggleFullScreen();
+    } else if (bare && !e.shiftKey && (e.key === "F5" || ((e.key === "f" || e.key === "F") && !editable()))) {
+      toggleFullScreen();               // F5 as on a presenter: full screen, not a reload
       e.preventDefault();
+    } else if (bare && (e.key === "Pause" || ((e.key === "p" || e.key === "P") && !editable()))) {
+      post(11);                         // pause and resume the automatic runs
+      e.preventDefault();
+    } else if (bare && (e.key === "PageUp" || (e.key === "ArrowLeft" && !editable()))) {
+      e.preventDefault();               // a presenter's "back": nothing to go back to
     } else if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "c" || e.key === "C")) {
       const box = editable();
       if (box && box.selectionStart !== box.selectionEnd) return; // the box copies its text

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,20 +50,26 @@ int main(int argc, char *argv[])
     constexpr int runs = 11;
     // Start-up to first paint may take at most this many times the bare window's.
     constexpr double target = 1.2;
-    std::vector<double> medians;
-    for (const QString &program : app.arguments().mid(1)) {
-        std::vector<double> paints;
-        std::vector<long> rss;
-        for (int i = 0; i < runs; ++i) {
-            const Sample s = measure(program);
-            paints.push_back(s.firstPaintMs);
-            rss.push_back(s.rssKiB);
+    const QStringList programs = app.arguments().mid(1);
+    // Taken in turns, so that a change in the machine's load falls on every
+    // probe alike.
+    std::vector<std::vector<double>> paints(programs.size());
+    std::vector<std::vector<long>> rss(programs.size());
+    for (int i = 0; i < runs; ++i) {
+        for (qsizetype p = 0; p < programs.size(); ++p) {
+            const Sample s = measure(programs[p]);
+            paints[p].push_back(s.firstPaintMs);
+            rss[p].push_back(s.rssKiB);
         }
-        std::sort(paints.begin(), paints.end());
-        std::sort(rss.begin(), rss.end());
+    }
+    std::vector<double> medians;
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        std::sort(paints[p].begin(), paints[p].end());
+        std::sort(rss[p].begin(), rss[p].end());
         std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
-                    qPrintable(QFileInfo(program).fileName()), paints[runs / 2], runs, rss[runs / 2] / 1024.0);
-        medians.push_back(paints[runs / 2]);
+                    qPrintable(QFileInfo(programs[p]).fileName()), paints[p][runs / 2], runs,
+                    rss[p][runs / 2] / 1024.0);
+        medians.push_back(paints[p][runs / 2]);
     }
     if (medians.size() == 2 && medians[0] > 0) {
         const double ratio = medians[1] / medians[0];

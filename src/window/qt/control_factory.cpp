@@ -107,8 +107,10 @@ QWidget *ControlFactory::create(const ControlEntry &entry, QWidget *container)
 {
     QWidget *widget = makeWidget(entry);
     widget->setObjectName(QString::fromUtf8(entry.name));
-    widget->setFont(controlFont(entry));
+    // In its container first: a font set on a widget without a parent is
+    // resolved again, text layout and all, when the widget is adopted.
     widget->setParent(container);
+    widget->setFont(controlFont(entry));
     widget->setGeometry(qt::rect(entry.rect));
     return widget;
 }

@@ -25,13 +25,28 @@ const char *const kFaceFallbacks[] = {
     "Noto Sans CJK JP",
 };
 
+bool &faceFound()
+{
+    static bool found = false;
+    return found;
+}
+
+// Whether a face of the list is installed (the one face() chose).
+bool installedFace()
+{
+    LessonFonts::face();
+    return faceFound();
+}
+
 QString pickFace()
 {
     // families() lists real faces only, so an alias that fontconfig would
     // quietly resolve to another face is not mistaken for the face itself.
     const QString found = LessonFonts::firstInstalled(QFontDatabase::families());
-    if (!found.isEmpty())
+    if (!found.isEmpty()) {
+        faceFound() = true;
         return found;
+    }
     // Every Japanese text would show as boxes, with nothing to say why.
     std::fprintf(stderr, "%s\n", LessonFonts::missingFaceAdvice());
     return QString::fromUtf8(kFaceFallbacks[std::size(kFaceFallbacks) - 1]);
@@ -88,7 +103,13 @@ QFont LessonFonts::font(double points, bool bold)
     QFont f(face());
     f.setPixelSize(pixels);
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
-    f.setStyleStrategy(QFont::PreferDefault);
+    // Every face of the list holds every character the lesson shows, so no
+    // text needs another face. Without merging, one engine serves all the
+    // scripts of a text (digits, kana, kanji); with it, Qt loads the face
+    // again for each script, because fontconfig does not list Latin among
+    // Monapo's languages. With no face of the list, merging lets fontconfig
+    // find what it can.
+    f.setStyleStrategy(installedFace() ? QFont::NoFontMerging : QFont::PreferDefault);
     made.push_back({pixels, bold, f});
     return f;
 }

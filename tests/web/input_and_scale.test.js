@@ -121,3 +121,80 @@ test("at twice the size the window scales by 2 and stays crisp at device pixels"
     }, name);
   }
 });
+
+test("F and a double-click on the bare form switch full screen; a double-click on a control does not", async () => {
+  const lesson = await lessonAt();
+  const full = () => lesson.page.evaluate(() => !!document.fullscreenElement);
+  const seen = [];
+  await lesson.page.keyboard.press("f");
+  await lesson.page.waitForFunction(() => document.fullscreenElement);
+  seen.push(await full());
+  await lesson.page.keyboard.press("F");
+  await lesson.page.waitForFunction(() => !document.fullscreenElement);
+  seen.push(await full());
+  await lesson.page.mouse.click(310, 300, { clickCount: 2 }); // the green between road and panel
+  await lesson.page.waitForFunction(() => document.fullscreenElement);
+  seen.push(await full());
+  await lesson.page.keyboard.press("f");
+  await lesson.page.waitForFunction(() => !document.fullscreenElement);
+  await lesson.page.mouse.click(50, 75, { clickCount: 2 }); // 初期画面, twice: two resets
+  await lesson.waitForIdle();
+  seen.push(await full());
+  assert.deepEqual(seen, [true, false, true, false]);
+});
+
+test("Ctrl+C copies the window's picture, with the same pixels as the screen", async () => {
+  const lesson = await lessonAt();
+  await browsers.at(-1).defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await lesson.setSpeed(10);
+  await lesson.click("a1");
+  await lesson.waitForIdle();
+  const picture = await lesson.grab();
+  await lesson.page.focus('[id="gamen"]');
+  await lesson.page.keyboard.down("Control");
+  await lesson.page.keyboard.press("c");
+  await lesson.page.keyboard.up("Control");
+  const probes = [[5, 655], [310, 300], [322 + 100, 90 + 100], [322 + 300, 90 + 440], [322 + 161, 90 + 105],
+                  [19, 132], [16, 140], [150, 300], [184, 140], [200, 128], [278, 68], [320, 300], [321, 300]];
+  const copied = await lesson.page.waitForFunction(async ps => {
+    try {
+      const [item] = await navigator.clipboard.read();
+      const bitmap = await createImageBitmap(await item.getType("image/png"));
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+      c.drawImage(bitmap, 0, 0);
+      return { size: [bitmap.width, bitmap.height],
+               pixels: ps.map(([x, y]) => [...c.getImageData(x, y, 1, 1).data].slice(0, 3)
+                 .reduce((v, b) => (v << 8) | b, 0)) };
+    } catch (e) { window.clipError = String(e); return null; }
+  }, { polling: 100, timeout: 10000 }, probes).then(h => h.jsonValue(),
+    async e => { throw new Error(e.message + ": " + await lesson.page.evaluate(() => window.clipError)); });
+  assert.deepEqual({ size: copied.size, pixels: copied.pixels.map(hex) },
+                   { size: [1018, 662], pixels: probes.map(([x, y]) => hex(picture.at(x, y))) });
+  assert.deepEqual(lesson.errors, []);
+});
+
+test("the drawing keeps what was drawn when the page's scale changes", async () => {
+  const lesson = await lessonAt();
+  await lesson.setSpeed(10);
+  await lesson.click("a1");
+  await lesson.waitForIdle();
+  await lesson.page.setViewport({ width: 2036, height: 1324, deviceScaleFactor: 1, hasTouch: true });
+  await lesson.page.waitForFunction(() => LL.scale === 2);
+  const picture = await lesson.grab();
+  const points = [[161, 105], [525, 365], [100, 200]];
+  assert.deepEqual({ drawn: await lesson.drawn(points), shown: points.map(p => hex(picture.panel(...p))) },
+                   { drawn: ["#000000", "#000000", "#FFFF00"], shown: ["#000000", "#000000", "#FFFF00"] });
+});
+
+// Asyncify keeps each suspended run's frames in one buffer: 200 runs, the
+// core's cap, must fit, and the clicks past it are ignored without harm.
+test("200 runs nest inside each other's waits, and all of them end", async () => {
+  const lesson = await lessonAt();
+  await lesson.setSpeed(10);
+  await lesson.page.evaluate(() => { for (let i = 0; i < 205; i++) document.getElementById("a1").click(); });
+  await lesson.waitForIdle();
+  const picture = await lesson.grab();
+  assert.deepEqual([await lesson.page.evaluate(() => LL.deepest), await lesson.value("Text1"),
+                    hex(picture.panel(161, 105)), lesson.errors],
+                   [200, " 80", "#000000", []]);
+});

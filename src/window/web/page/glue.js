@@ -420,8 +420,8 @@ const LL = (() => {
     } catch { /* the browser keeps the clipboard to itself */ }
   }
   // The window drawn again into a canvas at the page's device scale: the
-  // painted items and panel lines from their SVG, the drawing, and each
-  // control as a plain box with its caption.
+  // painted items from their SVG, then each control in stacking order as
+  // its face, border and caption, the panel with its drawing and lines.
   async function picture() {
     const k = panel.k;
     const out = document.createElement("canvas");
@@ -429,37 +429,86 @@ const LL = (() => {
     const c = out.getContext("2d");
     c.scale(k, k);
     c.fillStyle = "#008000"; c.fillRect(0, 0, W, H);
-    const draw = async (svgEl, x, y, w, h) => {
+    const svgImage = async (svgEl, x, y, w, h) => {
       const copy = svgEl.cloneNode(true);
       copy.setAttribute("xmlns", SVG);
       copy.setAttribute("width", w); copy.setAttribute("height", h);
+      copy.setAttribute("font-family", "LessonFace");
+      // An SVG image sees none of the page's faces: it carries its own copy.
+      const face = [...document.styleSheets[0].cssRules].find(r => r instanceof CSSFontFaceRule);
+      if (face) svg("style", {}, copy).textContent = face.cssText;
       const img = new Image();
       img.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(new XMLSerializer().serializeToString(copy));
       await img.decode();
       c.drawImage(img, x, y, w, h);
     };
-    await draw(itemsSvg, 0, 0, W, H);
-    const origin = (el) => { const r = el.getBoundingClientRect(), w0 = win.getBoundingClientRect();
-                             return [(r.left - w0.left) / scale, (r.top - w0.top) / scale, r.width / scale, r.height / scale]; };
-    for (const n of nodes) {
-      if (n.kind !== "control" || n.el.offsetParent === null) continue;
-      const [x, y, w, h] = origin(n.el);
-      const style = getComputedStyle(n.el);
-      if (n.el === panel.canvas.parentNode.parentNode) {
-        c.fillStyle = "#808080"; c.fillRect(x, y, w, h);
-        const [ix, iy] = origin(panel.inside);
-        c.drawImage(panel.canvas, ix, iy, PANEL.w, PANEL.h);
-        continue;
-      }
-      if (n.input && n.input.type !== "text") continue;
-      c.fillStyle = style.backgroundColor; c.fillRect(x, y, w, h);
-      c.fillStyle = style.color; c.font = style.fontWeight + " " + style.fontSize + " LessonFace";
+    const at = el => {
+      const r = el.getBoundingClientRect(), w0 = win.getBoundingClientRect();
+      return [(r.left - w0.left) / scale, (r.top - w0.top) / scale, r.width / scale, r.height / scale];
+    };
+    const rings = (x, y, w, h, outer, inner) => {
+      [[0, outer], [1, inner]].forEach(([i, [tl, br]]) => {
+        if (tl) { c.fillStyle = tl; c.fillRect(x + i, y + i, w - 2 * i - 1, 1); c.fillRect(x + i, y + i, 1, h - 2 * i - 1); }
+        c.fillStyle = br; c.fillRect(x + i, y + h - i - 1, w - 2 * i, 1); c.fillRect(x + w - i - 1, y + i, 1, h - 2 * i);
+      });
+    };
+    const sunken = (x, y, w, h) => rings(x, y, w, h, ["#808080", "#ffffff"], ["#404040", "#d4d0c8"]);
+    const caption = (el, text, x, y, w, h, align) => {
+      const style = getComputedStyle(el);
+      c.font = `${style.fontWeight} ${style.fontSize} LessonFace`;
       c.textBaseline = "middle";
-      const text = n.input ? n.input.value : n.el.textContent;
-      c.fillText(text, x + 3, y + h / 2, w - 4);
+      c.textAlign = align;
+      const tx = align === "center" ? x + w / 2 : align === "right" ? x + w - 3 : x + 2;
+      if (el.disabled || el.classList.contains("disabled")) {
+        c.fillStyle = "#ffffff"; c.fillText(text, tx + 1, y + h / 2 + 1);
+        c.fillStyle = "#808080";
+      } else {
+        c.fillStyle = style.color;
+      }
+      c.fillText(text, tx, y + h / 2);
+      c.textAlign = "start";
+    };
+    await svgImage(itemsSvg, 0, 0, W, H);
+    for (const n of nodes) {
+      if (n.kind !== "control") continue;
+      const el = n.el;
+      const [x, y, w, h] = at(el);
+      c.save();
+      if (el.parentNode === panel.inside) {     // the panel's children show only inside it
+        const [ix, iy] = at(panel.inside);
+        c.beginPath(); c.rect(ix, iy, PANEL.w, PANEL.h); c.clip();
+      }
+      if (el.classList.contains("panel")) {
+        sunken(x, y, w, h);
+        const [ix, iy] = at(panel.inside);
+        c.drawImage(panel.canvas, ix, iy, PANEL.w, PANEL.h);
+        await svgImage(panel.lines, ix, iy, PANEL.w, PANEL.h);
+      } else if (el.classList.contains("frame")) {
+        c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(x, y, w, h);
+        const [ex, ey, ew, eh] = at(el.querySelector(".edge"));
+        c.strokeStyle = "#808080"; c.strokeRect(ex + 0.5, ey + 0.5, ew - 1, eh - 1);
+        const cap = el.querySelector(".caption");
+        const [cx, cy, cw, ch] = at(cap);
+        c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(cx, cy, cw, ch);
+        caption(cap, cap.textContent, cx, cy, cw, ch, "center");
+      } else if (el.tagName === "BUTTON") {
+        c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(x, y, w, h);
+        rings(x, y, w, h, ["#ffffff", "#404040"], [null, "#808080"]);
+        caption(el, el.textContent, x, y, w, h, "center");
+      } else if (el.tagName === "INPUT") {
+        c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(x, y, w, h);
+        sunken(x, y, w, h);
+        caption(el, el.value, x, y, w, h, el.style.textAlign === "right" ? "right" : "left");
+      } else {                                  // check box or option button
+        const box = n.input.type === "checkbox" ? [x + 2, y + 2, 13, 13] : [x + 1, y + 2, 13, 13];
+        c.fillStyle = n.input.disabled ? "#d4d0c8" : "#ffffff"; c.fillRect(...box);
+        sunken(...box);
+        if (n.input.checked) { c.fillStyle = "#000000"; c.fillRect(box[0] + 4, box[1] + 4, 5, 5); }
+        const span = el.querySelector("span");
+        if (span) caption(el, span.textContent, x + 16, y, w - 16, h, "left");
+      }
+      c.restore();
     }
-    const [px, py] = origin(panel.inside);
-    await draw(panel.lines, px, py, PANEL.w, PANEL.h);
     return out;
   }
 

@@ -5,6 +5,7 @@
 #include "window/qt/fonts.h"
 #include "window/qt/graph_panel.h"
 #include "window/qt/panel_surface.h"
+#include "window/qt/presenter_screen.h"
 #include "window/qt/qt_convert.h"
 #include "window/qt/window_keys.h"
 
@@ -29,7 +30,8 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
     buildItems();
     buildControls();
     buildFocusChain();
-    new WindowKeys(*this, *control<QAbstractButton>(LessonLayout::kNextButton));
+    presenter_ = new PresenterScreen(*this);
+    keys_ = new WindowKeys(*this, *control<QAbstractButton>(LessonLayout::kNextButton), *presenter_);
 }
 
 LessonWindow::~LessonWindow() = default;
@@ -111,6 +113,7 @@ void LessonWindow::attach(Lesson &lesson)
     onClick(LessonLayout::kQuitButton, [&lesson] { lesson.quit(); });
     onClick(LessonLayout::kNextButton, [&lesson] { lesson.next(); });
     onClick(LessonLayout::kMemoButton, [&lesson] { lesson.toggleMemo(); });
+    keys_->setPause([&lesson] { lesson.togglePause(); });
     connect(penButtons_, &QButtonGroup::idClicked, this,
             [&lesson](int index) { lesson.choosePen(index); });
 

@@ -11,6 +11,8 @@ namespace lesson {
 class GraphPanel;
 class Lesson;
 class PanelSurface;
+class PresenterScreen;
+class WindowKeys;
 
 // Form1, the lesson window: its controls from the layout table, and its
 // labels, shapes and lines painted behind them.
@@ -27,6 +29,8 @@ public:
     PanelSurface *surface() const;
     QButtonGroup *penButtons() const { return penButtons_; }
     PaintedScene &scene() { return scene_; }
+    // Full screen, the black screen and the key sheet.
+    PresenterScreen &presenter() const { return *presenter_; }
 
     // A control of the layout by its name.
     template <class W = QWidget>
@@ -53,6 +57,8 @@ private:
     GraphPanel *panel_ = nullptr;
     QButtonGroup *penButtons_ = nullptr;
     Lesson *lesson_ = nullptr;
+    PresenterScreen *presenter_ = nullptr;
+    WindowKeys *keys_ = nullptr;
 };
 
 } // namespace lesson

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace lesson {
 
@@ -28,6 +30,11 @@ public:
     void setPenWidth(int width) { penWidth_ = width; }
     int penWidth() const { return penWidth_; }
     const QImage &drawing() const { return drawing_; }
+
+    // The panel shown scaled by `scale` (full screen): the drawing is kept at
+    // the screen's pixels, re-made from what it holds.
+    void setPresentationScale(qreal scale);
+    qreal presentationScale() const { return presentationScale_; }
 
     // The panel's line items, by their layout names: the guides, the grid
     // template Line9(0) and the grid lines made from it.
@@ -49,9 +56,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // What the drawing holds since it was last cleared, in panel pixels, so
+    // that it can be drawn again at another resolution.
+    struct Print {
+        QPointF at;
+        double points;
+        QString text;
+        bool centred;
+    };
+    struct Segment {
+        QLineF line;
+        int width;
+        QColor colour;
+    };
+    using Drawn = std::variant<Print, Segment>;
+
     void ensureDrawingResolution();
+    QRectF paint(const Print &print);
+    QRectF paint(const Segment &segment);
 
     QImage drawing_;
+    std::vector<Drawn> drawn_;
+    qreal presentationScale_ = 1;
     int penWidth_ = 1;
     PaintedScene lines_;
     const PaintedScene::Item *firstGuide_ = nullptr; // the grid lies behind it

@@ -1,0 +1,126 @@
+#include "window/qt/screen_cover.h"
+
+#include "window/qt/fonts.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace lesson {
+
+namespace {
+
+struct KeyLine {
+    const char *keys;
+    const char *japanese;
+    const char *english;
+};
+
+constexpr std::array<KeyLine, 9> kKeyLines{{
+    {"PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"},
+    {"P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"},
+    {"F5", "全画面にする", "full screen"},
+    {"Esc", "全画面をやめる", "leave full screen"},
+    {"F11", "全画面の切り替え", "full screen on or off"},
+    {".  B", "画面を黒くする", "blank the screen"},
+    {"Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
+    {"PageUp  ←", "なし（戻りません）", "nothing: no step back"},
+    {"F1", "このキー一覧", "this sheet"},
+}};
+
+constexpr const char *kTitle = "キー操作　Keys";
+constexpr const char *kFooter = "どれかのキーで閉じる　Any key closes this sheet";
+
+} // namespace
+
+ScreenCover::ScreenCover(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+void ScreenCover::cover(QWidget &shown, Kind kind)
+{
+    kind_ = kind;
+    follow(shown);
+    show();
+    raise();
+    update();
+}
+
+void ScreenCover::follow(QWidget &shown)
+{
+    if (parentWidget() != &shown) {
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        const bool wasCovering = isVisible();
+        setParent(&shown);
+        shown.installEventFilter(this);
+        setVisible(wasCovering);
+    }
+    setGeometry(shown.rect());
+    raise();
+}
+
+void ScreenCover::uncover() { hide(); }
+
+bool ScreenCover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void ScreenCover::mousePressEvent(QMouseEvent *event)
+{
+    // A click takes the cover away too: a teacher at the mouse reaches for it.
+    event->accept();
+    uncover();
+}
+
+void ScreenCover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (kind_ == Kind::keySheet)
+        paintKeySheet(painter);
+}
+
+void ScreenCover::paintKeySheet(QPainter &painter)
+{
+    // Sized to the screen it covers: legible from the back of the room.
+    const qreal row = height() / 16.0;
+    QFont font = LessonFonts::font(12);
+    font.setPixelSize(qMax(8, int(row * 0.5)));
+    QFont bold = font;
+    bold.setBold(true);
+    const qreal left = width() * 0.06;
+    const qreal keysWidth = width() * 0.2;
+    const qreal japaneseWidth = width() * 0.4;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(0xFF, 0xC0, 0x80));
+    painter.setFont(bold);
+    const auto line = [&](qreal y, qreal x, qreal w, const char *text) {
+        painter.drawText(QRectF(x, y, w, row), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(text));
+    };
+    line(row, left, width() - 2 * left, kTitle);
+    qreal y = row * 2.5;
+    for (const KeyLine &key : kKeyLines) {
+        painter.setPen(QColor(0xFF, 0xC0, 0x80));
+        painter.setFont(bold);
+        line(y, left, keysWidth, key.keys);
+        painter.setPen(Qt::white);
+        painter.setFont(font);
+        line(y, left + keysWidth, japaneseWidth, key.japanese);
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        line(y, left + keysWidth + japaneseWidth, width() - left - keysWidth - japaneseWidth - left, key.english);
+        y += row;
+    }
+    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+    line(y + row * 0.5, left, width() - 2 * left, kFooter);
+}
+
+} // namespace lesson

@@ -1,6 +1,10 @@
 #include "harness.h"
 
+#include "window/layout.h"
+
 #include <QTest>
+
+#include <optional>
 
 using namespace lesson;
 using namespace lesson::test;
@@ -26,53 +30,129 @@ struct StepAt {
     const LineState &line(Line l) const { return scene.lines[std::size_t(l)]; }
     const TextState &text(TextBox b) const { return scene.texts[std::size_t(b)]; }
     float top(Figure f) const { return scene.figureTop[std::size_t(f)]; }
+
+    // One item of the scene as text, by the layout's name of its control.
+    QString describe(const QString &what) const
+    {
+        if (what == QLatin1String("segments"))
+            return QString::number(scene.segments.size());
+        if (what == QLatin1String("last segment"))
+            return scene.segments.empty() ? QStringLiteral("none") : segment(scene.segments.back());
+        if (what.startsWith(QLatin1String("segment ")))
+            return segment(scene.segments.at(what.mid(8).toUInt()));
+        if (auto f = named<Figure>(what, kFigureCount))
+            return number(top(*f));
+        if (auto l = named<Line>(what, kLineCount))
+            return ends(line(*l).from, line(*l).to);
+        if (auto b = named<TextBox>(what, kTextBoxCount)) {
+            const TextState &t = text(*b);
+            const QString quoted = QLatin1Char('\'') + QString::fromStdString(t.text) + QLatin1Char('\'');
+            // The minute box never moves.
+            return *b == TextBox::minute ? quoted
+                                         : quoted + QStringLiteral(" at %1,%2").arg(number(t.left), number(t.top));
+        }
+        return QStringLiteral("no such item");
+    }
+
+private:
+    template <class E>
+    static std::optional<E> named(const QString &name, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (name == QLatin1String(LessonLayout::name(E(i))))
+                return E(i);
+        }
+        return std::nullopt;
+    }
+    static QString number(float v) { return QString::number(double(v)); }
+    static QString ends(PointF a, PointF b)
+    {
+        return QStringLiteral("%1,%2-%3,%4").arg(number(a.x), number(a.y), number(b.x), number(b.y));
+    }
+    static QString segment(const PanelSegment &seg)
+    {
+        return ends(seg.from, seg.to) + QStringLiteral(" width %1 ").arg(seg.width)
+               + (seg.colour ? QStringLiteral("#%1").arg(seg.colour->hex(), 6, 16, QLatin1Char('0'))
+                             : QStringLiteral("foreground"));
+    }
 };
+
+// What a step shows: pairs of an item's name and its expected description.
+using Items = QList<QPair<QString, QString>>;
 
 } // namespace
 
 class ScenarioStepsTest : public QObject {
     Q_OBJECT
 private slots:
-    void asanMinuteZero()
+    // One step of a run, read by the layout's names: a figure's top, a
+    // line's ends, a box's text and place, the trace so far.
+    void stepScene_data()
     {
-        StepAt s(Scenario::asanAutomatic, 0);
-        QCOMPARE(s.scene.segments.size(), std::size_t(1));
-        QCOMPARE(s.scene.segments[0].from, (PointF{70, 40}));
-        QCOMPARE(s.scene.segments[0].to, (PointF{70, 40}));
-        QVERIFY(!s.scene.segments[0].colour); // the foreground colour
-        QCOMPARE(s.scene.segments[0].width, 3);
-        QCOMPARE(s.line(Line::asanMapGuide).from, (PointF{153, 129}));
-        QCOMPARE(s.line(Line::asanMapGuide).to, (PointF{408, 129}));
-        QCOMPARE(s.line(Line::asanPanelGuide).from, (PointF{0, 40}));
-        QCOMPARE(s.line(Line::asanPanelGuide).to, (PointF{70, 40}));
-        QCOMPARE(s.line(Line::timeGuide).from, (PointF{70, 40}));
-        QCOMPARE(s.line(Line::timeGuide).to, (PointF{70, 440}));
-        QCOMPARE(s.text(TextBox::minute).text, std::string(" 0"));
-        QCOMPARE(s.text(TextBox::timeValue), (TextState{" 0", 444, 45}));
-        QCOMPARE(s.text(TextBox::distance), (TextState{" 4000", 25, 0}));
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<Items>("expected");
+        QTest::newRow("A-san at minute 0") << Scenario::asanAutomatic << 0 << Items{
+            {"segments", "1"},
+            {"segment 0", "70,40-70,40 width 3 foreground"},
+            {"Line4(0)", "153,129-408,129"},
+            {"Line4(1)", "0,40-70,40"},
+            {"Line6", "70,40-70,440"},
+            {"Text1", "' 0'"},
+            {"Text2", "' 0' at 45,444"},
+            {"Text3", "' 4000' at 0,25"}};
+        // A manual run does not wait after its last minute: read the automatic one.
+        QTest::newRow("A-san at minute 80") << Scenario::asanAutomatic << 80 << Items{
+            {"Text2", "' 80' at 605,444"},
+            {"Text3", "' 0' at 0,425"},
+            {"Line6", "630,440-630,440"},
+            {"Shape1(1)", "504"},
+            {"segments", "81"},
+            {"last segment", "623,435-630,440 width 3 foreground"}};
+        QTest::newRow("B-san waits at the park") << Scenario::bsanAutomatic << 5 << Items{
+            {"segments", "0"},
+            {"Text2", "' 5' at 80,444"},
+            {"Text3", "' 4000' at 0,25"},
+            {"Line6", "104,520-128,520"}, // still parked
+            {"Line3(0)", "200,648-230,648"},
+            {"Shape1(0)", "104"}};
+        QTest::newRow("B-san overtakes A-san") << Scenario::asanBsanAutomatic << 30 << Items{
+            {"Shape1(1)", "254"},
+            {"Shape1(0)", "254"},
+            {"Text3", "' 2500' at 0,175"},
+            {"Text4", "' 2500' at 0,175"},
+            {"Line6", "280,190-280,440"}};
+        // B-san still at the park at 10: its box keeps minute 9's 4000 and its
+        // first segment waits for minute 11.
+        QTest::newRow("A-san and B-san at 10") << Scenario::asanBsanAutomatic << 10 << Items{
+            {"Text4", "' 4000' at 0,25"},
+            {"segments", "11"}};
+        QTest::newRow("A-san and B-san at 11") << Scenario::asanBsanAutomatic << 11 << Items{
+            {"last segment", "140,40-147,47.5 width 3 foreground"}};
+        QTest::newRow("after B-san has arrived") << Scenario::asanBsanAutomatic << 70 << Items{
+            {"Shape1(0)", "501.5"},
+            {"Text4", "' 25' at 0,422.5"},
+            {"Line6", "560,390-560,440"}}; // A-san's point alone
+        // The bus alone leaves the walkers and the second box as the reset put
+        // them; its guide starts at its figure's right edge.
+        QTest::newRow("the bus alone") << Scenario::busAutomatic << 40 << Items{
+            {"Text4", "'4000' at 0,512"},
+            {"Shape1(1)", "104"},
+            {"Shape1(0)", "104"},
+            {"Shape1(2)", "304"},
+            {"Text3", "' 2000' at 0,225"},
+            {"Line5(0)", "289,329-408,329"}};
     }
-
-    void asanMinuteEighty()
+    void stepScene()
     {
-        StepAt s(Scenario::asanAutomatic, 80); // a manual run does not wait after its last minute
-        QCOMPARE(s.text(TextBox::timeValue), (TextState{" 80", 444, 605}));
-        QCOMPARE(s.text(TextBox::distance), (TextState{" 0", 425, 0}));
-        QCOMPARE(s.line(Line::timeGuide).from, (PointF{630, 440}));
-        QCOMPARE(s.top(Figure::asan), 504.f);
-        QCOMPARE(s.scene.segments.size(), std::size_t(81));
-        QCOMPARE(s.scene.segments.back().from, (PointF{623, 435}));
-        QCOMPARE(s.scene.segments.back().to, (PointF{630, 440}));
-    }
-
-    void bsanWaitsAtThePark()
-    {
-        StepAt s(Scenario::bsanAutomatic, 5);
-        QVERIFY(s.scene.segments.empty());
-        QCOMPARE(s.text(TextBox::timeValue), (TextState{" 5", 444, 80}));
-        QCOMPARE(s.text(TextBox::distance), (TextState{" 4000", 25, 0}));
-        QCOMPARE(s.line(Line::timeGuide).from, (PointF{104, 520})); // still parked
-        QCOMPARE(s.line(Line::bsanMapGuide).from, (PointF{200, 648}));
-        QCOMPARE(s.top(Figure::bsan), 104.f);
+        QFETCH(Scenario, scenario);
+        QFETCH(int, minute);
+        QFETCH(Items, expected);
+        const StepAt s(scenario, minute);
+        Items actual;
+        for (const auto &[what, value] : expected)
+            actual.push_back({what, s.describe(what)});
+        QCOMPARE(actual, expected);
     }
 
     void bsanHalfPixels_data()
@@ -102,36 +182,6 @@ private slots:
         // The first segment, at minute 10, is a dot at B-san's start.
         QCOMPARE(s.scene.segments.front().from, (PointF{140, 40}));
         QCOMPARE(s.scene.segments.front().to, (PointF{140, 40}));
-    }
-
-    void asanBsanOvertaking()
-    {
-        StepAt s(Scenario::asanBsanAutomatic, 30);
-        QCOMPARE(s.top(Figure::asan), 254.f);
-        QCOMPARE(s.top(Figure::bsan), 254.f);
-        QCOMPARE(s.text(TextBox::distance), (TextState{" 2500", 175, 0}));
-        QCOMPARE(s.text(TextBox::secondDistance), (TextState{" 2500", 175, 0}));
-        QCOMPARE(s.line(Line::timeGuide).from, (PointF{280, 190}));
-    }
-
-    void asanBsanAtMinuteTen()
-    {
-        // B-san still at the park: its box keeps minute 9's 4000 and its
-        // first segment waits for minute 11.
-        StepAt s(Scenario::asanBsanAutomatic, 10);
-        QCOMPARE(s.text(TextBox::secondDistance), (TextState{" 4000", 25, 0}));
-        QCOMPARE(s.scene.segments.size(), std::size_t(11));
-        StepAt t(Scenario::asanBsanAutomatic, 11);
-        QCOMPARE(t.scene.segments.back().from, (PointF{140, 40}));
-        QCOMPARE(t.scene.segments.back().to, (PointF{147, 47.5f}));
-    }
-
-    void asanBsanAfterBsanLeaves()
-    {
-        StepAt s(Scenario::asanBsanAutomatic, 70);
-        QCOMPARE(s.top(Figure::bsan), 501.5f);
-        QCOMPARE(s.text(TextBox::secondDistance), (TextState{" 25", 422.5f, 0}));
-        QCOMPARE(s.line(Line::timeGuide).from, (PointF{560, 390})); // A-san's point alone
     }
 
     void timeGuideStartsAtTheUpperPoint_data()
@@ -185,19 +235,6 @@ private slots:
         QCOMPARE(s.top(Figure::asan), s.top(Figure::bus));
         const auto &segs = s.scene.segments;
         QCOMPARE(segs[segs.size() - 1].to, segs[segs.size() - 2].to);
-    }
-
-    void busAloneLeavesTheOthersAlone()
-    {
-        StepAt s(Scenario::busAutomatic, 40);
-        QCOMPARE(s.text(TextBox::secondDistance).top, 512.f);
-        QCOMPARE(s.text(TextBox::secondDistance).text, std::string("4000"));
-        QCOMPARE(s.top(Figure::asan), 104.f);
-        QCOMPARE(s.top(Figure::bsan), 104.f);
-        QCOMPARE(s.top(Figure::bus), 304.f);
-        QCOMPARE(s.text(TextBox::distance), (TextState{" 2000", 225, 0}));
-        // The bus's guide starts at its figure's right edge.
-        QCOMPARE(s.line(Line::busMapGuide).from, (PointF{289, 329}));
     }
 
     void uncheckedOverlaysStayWhereTheyWere()

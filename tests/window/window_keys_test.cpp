@@ -2,8 +2,10 @@
 // step a manual run as 「次」 would, Ctrl+C copies the window's picture.
 
 #include "shell_fixture.h"
+#include "window/qt/presenter_screen.h"
 #include "window/qt/shell_setup.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -296,6 +298,129 @@ private slots:
         }
         QVERIFY(QDir::setCurrent(previousDir));
         QCOMPARE(QDir(workDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void teacherKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("effect"); // pause, black, keySheet, fullScreen, typed, none
+        const auto row = [](const char *name, const char *focus, Qt::Key key, const char *text, const char *effect) {
+            QTest::newRow(name) << focus << int(key) << text << effect;
+        };
+        row("P, panel", "gamen", Qt::Key_P, "p", "pause");
+        row("P, scenario button", "a1", Qt::Key_P, "p", "pause");
+        row("P, Text1: typed", "Text1", Qt::Key_P, "p", "typed");
+        row("P, speed box: typed", "Combo1", Qt::Key_P, "p", "typed");
+        row("Pause, speed box", "Combo1", Qt::Key_Pause, "", "pause");
+        row("full stop, panel", "gamen", Qt::Key_Period, ".", "black");
+        row("B, check box", "sen", Qt::Key_B, "b", "black");
+        row("B, Text1: typed", "Text1", Qt::Key_B, "b", "typed");
+        row("full stop, speed box: typed", "Combo1", Qt::Key_Period, ".", "typed");
+        row("F1, speed box", "Combo1", Qt::Key_F1, "", "keySheet");
+        row("F5, Text1", "Text1", Qt::Key_F5, "", "fullScreen");
+        row("F11, panel", "gamen", Qt::Key_F11, "", "fullScreen");
+        row("PageUp, pen button", "Option1(0)", Qt::Key_PageUp, "", "none");
+        row("left, pen button", "Option1(0)", Qt::Key_Left, "", "none");
+        row("left, scenario button", "a1", Qt::Key_Left, "", "none");
+        row("Esc, as designed", "gamen", Qt::Key_Escape, "", "none");
+    }
+
+    // Each teacher's key does its one thing wherever it cannot be typed; in
+    // a box that takes typing only the keys that cannot be typed act.
+    void teacherKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, effect);
+        Shell shell;
+        const QByteArray name = focus.toUtf8();
+        if (focus.startsWith("Option1"))
+            shell.click("Command5"); // the pen buttons take the focus in memo mode
+        focusOn(shell, name.constData());
+        QLineEdit *box = typingBox(shell, name.constData());
+        if (box)
+            box->setCursorPosition(0);
+        const QString textBefore = box ? box->text() : QString();
+        const int penBefore = shell.window.penButtons()->checkedId();
+        PresenterScreen &screen = shell.window.presenter();
+
+        pressKey(shell, Qt::Key(key), {}, text);
+
+        QCOMPARE(shell.lesson.paused(), effect == "pause");
+        QCOMPARE(screen.covered() && screen.screenCover().kind() == ScreenCover::Kind::black, effect == "black");
+        QCOMPARE(screen.covered() && screen.screenCover().kind() == ScreenCover::Kind::keySheet, effect == "keySheet");
+        QCOMPARE(screen.fullScreen(), effect == "fullScreen");
+        if (box)
+            QCOMPARE(box->text() != textBefore, effect == "typed");
+        QCOMPARE(shell.window.penButtons()->checkedId(), penBefore);
+        if (effect == "none")
+            QCOMPARE(shell.window.focusWidget(), shell.find(name.constData()));
+        screen.leaveFullScreen();
+    }
+
+    // The black screen and the key sheet go at any key, which does nothing
+    // else; the lesson goes on behind them.
+    void coverGoesAtAnyKey()
+    {
+        Shell shell;
+        focusOn(shell, "gamen");
+        PresenterScreen &screen = shell.window.presenter();
+        pressKey(shell, Qt::Key_B, {}, QStringLiteral("b"));
+        QVERIFY(screen.covered());
+        const QImage black = shell.grab();
+        QCOMPARE(hex(rgb(black, {500, 300})), hex(0x000000));
+        QCOMPARE(hex(rgb(black, {5, 5})), hex(0x000000));
+        pressKey(shell, Qt::Key_P, {}, QStringLiteral("p"));
+        QVERIFY(!screen.covered());
+        QVERIFY(!shell.lesson.paused());
+        pressKey(shell, Qt::Key_F1);
+        QVERIFY(screen.covered());
+        pressKey(shell, Qt::Key_F11);
+        QVERIFY(!screen.covered());
+        QVERIFY(!screen.fullScreen());
+    }
+
+    // P in an automatic run: it stays still for as long as it is paused,
+    // "次" (here PageDown) steps one minute, the minute box shows the pause
+    // in 次's colour, and P again lets the run go on to its end.
+    void pauseKeyHoldsARun()
+    {
+        Shell shell;
+        shell.setSpeed("10");
+        auto *minuteBox = shell.find<QLineEdit>("Text1");
+        const QColor designedFace = minuteBox->palette().color(QPalette::Base);
+        QString pausedAt, stillAt, steppedTo;
+        QColor pausedFace;
+        bool nextEnabled = false;
+        when(this, [&] { return shell.lesson.state().minute == 3; }, [&] {
+            focusOn(shell, "a1");
+            pressKey(shell, Qt::Key_P, {}, QStringLiteral("p"));
+            pausedAt = shownMinute(shell);
+            pausedFace = minuteBox->palette().color(QPalette::Base);
+            nextEnabled = shell.find("tugihe")->isEnabled();
+            QTimer::singleShot(300, this, [&] {
+                stillAt = shownMinute(shell);
+                pressKey(shell, Qt::Key_PageDown);
+                // Stepped once, it holds again at the next minute.
+                QTimer::singleShot(100, this, [&] {
+                    steppedTo = shownMinute(shell);
+                    pressKey(shell, Qt::Key_Pause);
+                });
+            });
+        });
+        shell.click("a1");
+
+        QCOMPARE(pausedAt, QStringLiteral(" 3"));
+        QCOMPARE(stillAt, QStringLiteral(" 3"));
+        QCOMPARE(steppedTo, QStringLiteral(" 4"));
+        QCOMPARE(pausedFace, QColor(0xFF, 0xC0, 0x80));
+        QVERIFY(nextEnabled);
+        QCOMPARE(shell.lesson.state().minute, 81);
+        QCOMPARE(minuteBox->palette().color(QPalette::Base), designedFace);
+        QVERIFY(!shell.find("tugihe")->isEnabled());
     }
 };
 

@@ -195,3 +195,18 @@ test("a disabled caption is engraved: grey, white 1 px below right", () => {
   const light = picture.count(648, 27, 26, 14, p => (p & 0xF0F0F0) === 0xF0F0F0);
   assert.ok(ink >= 10 && light >= 10, `grey ${ink}, white ${light}`);
 });
+
+test("a coloured button sinks while pressed and shows its focus mark on the face", async () => {
+  const ring = p => [hex(p.at(16, 60)), hex(p.at(17, 60)), hex(p.at(96, 60)), hex(p.at(95, 60)), hex(p.at(40, 80))];
+  await lesson.page.mouse.move(50, 60);
+  await lesson.page.mouse.down();
+  const pressed = ring(await lesson.grab());
+  await lesson.page.mouse.up();
+  await lesson.waitForIdle();
+  const released = await lesson.grab();
+  const mark = released.count(20, 52, 1, 25, p => p === 0);
+  assert.deepEqual({ pressed, released: ring(released), focus: await lesson.page.evaluate(() => document.activeElement.id),
+                     markDots: mark >= 8 && mark <= 16 },
+                   { pressed: ["#808080", "#404040", "#FFFFFF", "#D4D0C8", "#FFFFFF"],
+                     released: ["#FFFFFF", "#80FF80", "#404040", "#808080", "#404040"], focus: "syoki", markDots: true });
+});

@@ -49,6 +49,21 @@ test("memo strokes by mouse and by finger draw in the chosen pen; the page does 
   }
 });
 
+test("a click anywhere in a check box's or option button's rectangle acts on it", async () => {
+  const lesson = await lessonAt();
+  await lesson.click("Command5"); // memo mode enables the pens
+  const state = () => lesson.page.evaluate(() =>
+    [document.querySelector('[id="sen"] input').checked, document.querySelector('[id="Option1(7)"] input').checked,
+     document.querySelector('[id="Option1(0)"] input').checked]);
+  const seen = [await state()];
+  for (const [x, y] of [[456, 624], [926, 23], [681, 25]]) { // sen's far corner, 消しゴム's caption end, 赤色's edge
+    await lesson.page.mouse.click(x, y);
+    await lesson.waitForIdle();
+    seen.push(await state());
+  }
+  assert.deepEqual(seen, [[true, false, true], [false, false, true], [false, true, false], [false, false, true]]);
+});
+
 test("PageDown and the right arrow press 次; the arrow not in a text box", async () => {
   const lesson = await lessonAt();
   await lesson.click("a2");

@@ -48,20 +48,6 @@ QPointF centreOf(Shell &shell, const char *name)
     return QRectF(widget->mapTo(&shell.window, QPoint(0, 0)), widget->size()).center();
 }
 
-// Runs `step` from the event loop or whatever wait pumps it, once `ready`.
-void when(QObject *context, std::function<bool()> ready, std::function<void()> step)
-{
-    auto *timer = new QTimer(context);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, context, [=] {
-        timer->deleteLater();
-        if (ready())
-            step();
-        else
-            when(context, ready, step);
-    });
-    timer->start(0);
-}
 
 } // namespace
 

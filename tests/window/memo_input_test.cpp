@@ -25,28 +25,7 @@ constexpr QRgb kYellow = 0xFFFF00;
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kGrid = 0x008000;
 
-QRgb drawn(const Shell &shell, QPoint panelPoint)
-{
-    return rgb(shell.window.surface()->drawing(), panelPoint);
-}
 
-QRgb shown(const QImage &grab, QPoint panelPoint) { return rgb(grab, kPanelOrigin + panelPoint); }
-
-// Runs `action` once, inside the wait that follows the next step showing
-// `minute`: a step writes Text1 before it draws and never pumps, so a zero
-// timer armed then fires in that step's wait.
-void inWaitOf(Shell &shell, int minute, std::function<void()> action)
-{
-    auto *text1 = shell.find<QLineEdit>("Text1");
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(text1, &QLineEdit::textChanged, text1,
-                                   [connection, text1, minute, action](const QString &text) {
-                                       if (text != QStringLiteral(" %1").arg(minute))
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       QTimer::singleShot(0, text1, action);
-                                   });
-}
 
 // A mouse drag through the window system's path, as a real mouse gives it.
 void mouseDrag(Shell &shell, const QList<QPoint> &panelPoints)
@@ -124,7 +103,7 @@ private slots:
         QTest::touchEvent(window, touchScreen).release(0, kPanelOrigin + path.last(), window);
         QCOMPARE(int(shell.lesson.state().penDown), 0);
         QVERIFY(byMouse != pristine);
-        QCOMPARE(hex(drawn(shell, {150, 130})), hex(kRed));
+        QCOMPARE(hex(shell.drawn({150, 130})), hex(kRed));
         QCOMPARE(shell.window.surface()->drawing(), byMouse);
     }
 
@@ -180,7 +159,7 @@ private slots:
         QCOMPARE(int(shell.lesson.state().penDown), 0);
         QStringList missing;
         for (QPoint p : points) {
-            if (drawn(shell, p) != kRed)
+            if (shell.drawn(p) != kRed)
                 missing << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not drawn: ") + missing.join(u' ')));
@@ -250,11 +229,11 @@ private slots:
         const QImage grab = shell.grab();
         const QPoint beside(330, 300);
         QCOMPARE(runLength(grab, kPanelOrigin + beside, {0, 1}, kYellow), 20);
-        QCOMPARE(hex(shown(grab, beside - QPoint(0, 11))), hex(kRed));
-        QCOMPARE(hex(shown(grab, beside + QPoint(0, 11))), hex(kRed));
+        QCOMPARE(hex(Shell::shown(grab, beside - QPoint(0, 11))), hex(kRed));
+        QCOMPARE(hex(Shell::shown(grab, beside + QPoint(0, 11))), hex(kRed));
         for (int y = 290; y < 310; ++y) {
-            QCOMPARE(hex(drawn(shell, {350, y})), hex(kYellow));
-            const bool lineHere = shown(grab, {350, y}) == kGrid || shown(grab, {349, y}) == kGrid;
+            QCOMPARE(hex(shell.drawn(QPoint(350, y))), hex(kYellow));
+            const bool lineHere = Shell::shown(grab, QPoint(350, y)) == kGrid || Shell::shown(grab, QPoint(349, y)) == kGrid;
             QVERIFY2(lineHere, qPrintable(QStringLiteral("no grid line at y %1").arg(y)));
         }
     }
@@ -267,21 +246,21 @@ private slots:
         shell.click("Command5");
         shell.click("Option1(5)");
         mouseDrag(shell, {{100, 200}, {200, 200}});
-        QCOMPARE(hex(drawn(shell, {150, 200})), hex(0x00FF00));
+        QCOMPARE(hex(shell.drawn({150, 200})), hex(0x00FF00));
 
         shell.click("syoki");
-        QCOMPARE(hex(drawn(shell, {150, 200})), hex(kYellow));
+        QCOMPARE(hex(shell.drawn({150, 200})), hex(kYellow));
         for (int i = 0; i < 8; ++i) {
             auto *pen = shell.find<QRadioButton>(qPrintable(QStringLiteral("Option1(%1)").arg(i)));
             QVERIFY(!pen->isEnabled());
             QCOMPARE(pen->isChecked(), i == 5);
         }
         mouseDrag(shell, {{100, 250}, {200, 250}}); // memo mode is off
-        QCOMPARE(hex(drawn(shell, {150, 250})), hex(kYellow));
+        QCOMPARE(hex(shell.drawn({150, 250})), hex(kYellow));
 
         shell.click("Command5");
         mouseDrag(shell, {{100, 300}, {200, 300}});
-        QCOMPARE(hex(drawn(shell, {150, 300})), hex(kRed));
+        QCOMPARE(hex(shell.drawn({150, 300})), hex(kRed));
         QCOMPARE(runLength(shell.window.surface()->drawing(), {150, 300}, {0, 1}, kRed), 3);
     }
 };

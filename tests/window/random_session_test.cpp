@@ -110,11 +110,6 @@ class Session {
 public:
     Session(unsigned seed, int actions) : seed_(seed), planned_(actions), random_(seed)
     {
-        window_.attach(lesson_);
-        lesson_.load();
-        window_.show();
-        if (!QTest::qWaitForWindowExposed(&window_))
-            qWarning("the lesson window was not exposed");
         pump_.onPass = [this] { act(); };
     }
 
@@ -152,7 +147,7 @@ private:
     template <class W = QWidget>
     W *find(const char *name) const
     {
-        return window_.findChild<W *>(QString::fromUtf8(name));
+        return shell_.find<W>(name);
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -193,19 +188,11 @@ private:
             failure_ = what;
     }
 
-    void click(const char *name)
-    {
-        QWidget *widget = find(name);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
+    void click(const char *name) { shell_.click(name); }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
     {
-        QWidget *target = window_.focusWidget() ? window_.focusWidget() : &window_;
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QCoreApplication::sendEvent(target, &release);
+        shell_.pressKey(key, modifiers, text);
     }
 
     QString perform(int depth)
@@ -411,10 +398,10 @@ private:
         }
     }
 
-    LessonWindow window_;
     SessionPump pump_;
-    QtLessonView view_{window_};
-    Lesson lesson_{view_, pump_};
+    Shell shell_{&pump_};
+    LessonWindow &window_ = shell_.window;
+    Lesson &lesson_ = shell_.lesson;
     const unsigned seed_;
     const int planned_;
     std::mt19937 random_;

@@ -3,6 +3,7 @@
 // the overlays of manual steps pressed with 次, and runs nested inside each
 // other's waits.
 
+#include "scenario/motion.h"
 #include "shell_fixture.h"
 #include "window/qt/shell_setup.h"
 
@@ -28,59 +29,31 @@ constexpr QRgb kGrid = 0x008000;
 
 QString minuteText(int minute) { return QStringLiteral(" %1").arg(minute); }
 
-// The persistent drawing alone, without the grid and guides in front of it.
-QRgb drawn(const Shell &shell, QPointF panelPoint)
-{
-    return rgb(shell.window.surface()->drawing(), panelPoint.toPoint());
-}
 
-QRgb shown(const QImage &grab, QPointF panelPoint)
-{
-    return rgb(grab, kPanelOrigin + panelPoint.toPoint());
-}
 
 // Whether a grid line (axes 3 pixels wide, the others 2) covers the pixel.
 bool nearGrid(QPointF p)
 {
-    for (int x = 70; x <= 630; x += 70) {
-        if (std::abs(p.x() - x) < 3 && p.y() >= 8 && p.y() <= 442)
+    const int top = graph::y(graph::kRoadMetres) - 30;
+    for (int m = graph::kFirstMinute; m <= graph::kLastMinute; m += 10) {
+        if (std::abs(p.x() - graph::x(m)) < 3 && p.y() >= top - 2 && p.y() <= graph::kStationY + 2)
             return true;
     }
-    for (int y = 40; y <= 440; y += 100) {
-        if (std::abs(p.y() - y) < 3 && p.x() >= 68 && p.x() <= 652)
+    const int right = graph::x(graph::kLastMinute) + 20;
+    for (int metres = 0; metres <= graph::kRoadMetres; metres += 1000) {
+        if (std::abs(p.y() - graph::y(metres)) < 3 && p.x() >= graph::kOriginX - 2 && p.x() <= right + 2)
             return true;
     }
     return false;
 }
 
-int busMetres(int m)
+// A mover's graph point, from the motion laws.
+QPointF pointOf(MoverPosition (*law)(int), int minute)
 {
-    if (m <= 20)
-        return 200 * m;
-    if (m <= 30)
-        return 4000;
-    if (m <= 50)
-        return 4000 - 200 * (m - 30);
-    if (m <= 60)
-        return 0;
-    return 200 * (m - 60);
+    const PointF p = law(minute).point;
+    return QPointF(p.x, p.y);
 }
 
-// Runs `action` once, inside the wait that follows the next step showing
-// `minute`: a step writes Text1 before it draws and never pumps, so a zero
-// timer armed then fires in that step's wait.
-void inWaitOf(Shell &shell, int minute, std::function<void()> action)
-{
-    auto *text1 = shell.find<QLineEdit>("Text1");
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(text1, &QLineEdit::textChanged, text1,
-                                   [connection, text1, minute, action](const QString &text) {
-                                       if (text != minuteText(minute))
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       QTimer::singleShot(0, text1, action);
-                                   });
-}
 
 // Presses 次 at each manual wait from minute `first` on, after `atWait` has
 // looked at the scene and before `afterPress` does; at minute `last` runs
@@ -134,9 +107,9 @@ private slots:
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<bool>("onTrace");
-        auto asan = [](int m) { return QPointF(70 + 7 * m, 40 + 5 * m); };
-        auto bsan = [](int m) { return QPointF(70 + 7 * m, 40 + 7.5 * (m - 10)); };
-        auto bus = [](int m) { return QPointF(70 + 7 * m, 440 - busMetres(m) / 10); };
+        auto asan = [](int m) { return pointOf(asanAt, m); };
+        auto bsan = [](int m) { return pointOf(bsanAt, m); };
+        auto bus = [](int m) { return pointOf(busAt, m); };
 
         QTest::newRow("a1, minute 0") << QByteArray("a1") << asan(0) << true;
         QTest::newRow("a1, minute 13") << QByteArray("a1") << asan(13) << true;
@@ -184,9 +157,9 @@ private slots:
         shell.click(button.constData());
         QCOMPARE(shell.find<QLineEdit>("Text1")->text(), minuteText(button == "b1" ? 63 : 80));
         const QRgb expected = onTrace ? kBlack : kYellow;
-        QCOMPARE(hex(drawn(shell, point)), hex(expected));
+        QCOMPARE(hex(shell.drawn(point)), hex(expected));
         if (!nearGrid(point))
-            QCOMPARE(hex(shown(shell.grab(), point)), hex(expected));
+            QCOMPARE(hex(Shell::shown(shell.grab(), point)), hex(expected));
     }
 
     void busStandsBehindTheGridLines_data()
@@ -210,11 +183,11 @@ private slots:
         for (const Stand stand : {Stand{40, 210, 280}, Stand{440, 420, 490}}) {
             for (int x = stand.fromX; x <= stand.toX; ++x) {
                 const QPoint at(x, stand.y);
-                QVERIFY2(drawn(shell, at) == kBlack,
+                QVERIFY2(shell.drawn(at) == kBlack,
                          qPrintable(QStringLiteral("no trace at %1,%2").arg(x).arg(stand.y)));
-                QVERIFY2(shown(grab, at) == kGrid,
+                QVERIFY2(Shell::shown(grab, at) == kGrid,
                          qPrintable(QStringLiteral("%1 at %2,%3")
-                                        .arg(hex(shown(grab, at))).arg(x).arg(stand.y)));
+                                        .arg(hex(Shell::shown(grab, at))).arg(x).arg(stand.y)));
             }
         }
     }
@@ -242,9 +215,11 @@ private slots:
 
         const auto atWait = [&](int m) {
             pressedAt << m;
-            const int x = 70 + 7 * m;
-            const int asanY = 40 + 5 * m;
-            const int busY = 440 - busMetres(m) / 10;
+            const MoverPosition asanNow = asanAt(m);
+            const MoverPosition busNow = busAt(m);
+            const int x = int(asanNow.point.x);
+            const int asanY = int(asanNow.point.y);
+            const int busY = int(busNow.point.y);
             const int top = std::min(asanY, busY);
             const bool together = std::abs(asanY - busY) < 3;
             const QImage grab = shell.grab();
@@ -252,15 +227,15 @@ private slots:
 
             expect(m, tugihe->isEnabled(), QStringLiteral("次 disabled while waiting"));
             expect(m, shell.find<QLineEdit>("Text1")->text() == minuteText(m), QStringLiteral("Text1"));
-            expect(m, boxAt("Text2") == QStringLiteral("' %1' at %2,444").arg(m).arg(7 * m + 45),
+            expect(m, boxAt("Text2") == QStringLiteral("' %1' at %2,444").arg(m).arg(x - 25),
                    QStringLiteral("Text2 ") + boxAt("Text2"));
-            expect(m, boxAt("Text3") == QStringLiteral("' %1' at 0,%2").arg(4000 - 50 * m).arg(asanY - 15),
+            expect(m, boxAt("Text3") == QStringLiteral("' %1' at 0,%2").arg(asanNow.metres).arg(asanY - 15),
                    QStringLiteral("Text3 ") + boxAt("Text3"));
-            expect(m, boxAt("Text4") == QStringLiteral("' %1' at 0,%2").arg(busMetres(m)).arg(busY - 15),
+            expect(m, boxAt("Text4") == QStringLiteral("' %1' at 0,%2").arg(busNow.metres).arg(busY - 15),
                    QStringLiteral("Text4 ") + boxAt("Text4"));
-            expect(m, shell.window.itemRect(QStringLiteral("Shape1(1)")).top() == 104 + 5 * m,
+            expect(m, shell.window.itemRect(QStringLiteral("Shape1(1)")).top() == asanNow.top,
                    QStringLiteral("A-san's figure"));
-            expect(m, shell.window.itemRect(QStringLiteral("Shape1(2)")).top() == busY + 64,
+            expect(m, shell.window.itemRect(QStringLiteral("Shape1(2)")).top() == busNow.top,
                    QStringLiteral("the bus's figure"));
 
             // Panel-side guides from the panel's edge to each point; where
@@ -274,9 +249,9 @@ private slots:
             expect(m, colourAt(kPanelOrigin + QPoint(x + 4, asanY)) != 0x0000FF,
                    QStringLiteral("A-san's panel guide runs past the point"));
             // Map-side guides, seen between the road and the panel.
-            expect(m, colourAt(QPoint(312, busY + 89)) == 0x800000, QStringLiteral("the bus's map guide"));
+            expect(m, colourAt(QPoint(312, int(graph::mapGuideY(busY)))) == 0x800000, QStringLiteral("the bus's map guide"));
             if (!together)
-                expect(m, colourAt(QPoint(312, asanY + 89)) == 0x0000FF, QStringLiteral("A-san's map guide"));
+                expect(m, colourAt(QPoint(312, int(graph::mapGuideY(asanY)))) == 0x0000FF, QStringLiteral("A-san's map guide"));
 
             // The time guide runs down from the upper of the two points,
             // probed where no horizontal guide crosses it.
@@ -345,7 +320,7 @@ private slots:
         QVERIFY2(QRect(QPoint(207, 137), QPoint(220, 148)).contains(changed),
                  qPrintable(QStringLiteral("changed %1,%2 %3x%4").arg(changed.x()).arg(changed.y())
                                 .arg(changed.width()).arg(changed.height())));
-        QCOMPARE(hex(drawn(shell, QPointF(214, 143))), hex(kBlack));
+        QCOMPARE(hex(shell.drawn(QPointF(214, 143))), hex(kBlack));
     }
 
     // b1 clicked while a1 waits at minute 30 runs to its end (minute 64);
@@ -385,12 +360,12 @@ private slots:
 
         const QImage grab = shell.grab();
         // On the segment from minute 30 to 65: x 403 gives y 277.86.
-        QCOMPARE(hex(shown(grab, QPointF(403, 278))), hex(kBlack));
-        QCOMPARE(hex(shown(grab, QPointF(500, 347))), hex(kBlack));
-        QCOMPARE(hex(shown(grab, QPointF(600, 419))), hex(kBlack)); // minutes 65 to 80
+        QCOMPARE(hex(Shell::shown(grab, QPointF(403, 278))), hex(kBlack));
+        QCOMPARE(hex(Shell::shown(grab, QPointF(500, 347))), hex(kBlack));
+        QCOMPARE(hex(Shell::shown(grab, QPointF(600, 419))), hex(kBlack)); // minutes 65 to 80
         // b1's reset wiped a1's first thirty minutes; B-san's line stays.
-        QCOMPARE(hex(shown(grab, QPointF(161, 105))), hex(kYellow));
-        QCOMPARE(hex(shown(grab, QPointF(238, 145))), hex(kBlack));
+        QCOMPARE(hex(Shell::shown(grab, QPointF(161, 105))), hex(kYellow));
+        QCOMPARE(hex(Shell::shown(grab, QPointF(238, 145))), hex(kBlack));
     }
 
     // At speed 10 every step reaches the screen: the panel is painted inside

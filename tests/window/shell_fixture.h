@@ -8,19 +8,24 @@
 #include "window/qt/panel_surface.h"
 #include "window/qt/qt_event_pump.h"
 #include "window/qt/qt_lesson_view.h"
+#include "window/graph_scale.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace lesson::test {
 
 // Panel pixel (0, 0) on the window.
-inline constexpr QPoint kPanelOrigin{322, 90};
+inline constexpr QPoint kPanelOrigin{graph::kPanelLeft, graph::kPanelTop};
 
 inline QString hex(QRgb rgb) { return QColor(rgb).name(QColor::HexRgb).toUpper(); }
 
@@ -78,10 +83,13 @@ inline int unevenBlocks(const QImage &image, QRect area)
 struct Shell {
     LessonWindow window;
     QtLessonView view{window};
-    QtEventPump pump;
+    QtEventPump ownPump;
+    EventPump &pump;
     Lesson lesson{view, pump};
 
-    Shell()
+    // The lesson waits through `customPump` when one is given, else through
+    // the window's own event dispatch.
+    explicit Shell(EventPump *customPump = nullptr) : pump(customPump ? *customPump : ownPump)
     {
         window.attach(lesson);
         lesson.load();
@@ -125,6 +133,68 @@ struct Shell {
             panelMouse(QEvent::MouseMove, points[i], Qt::NoButton, button);
         panelMouse(QEvent::MouseButtonRelease, points.last(), button, Qt::NoButton);
     }
+
+    // A key press and release where the window hands keyboard input: to the
+    // widget holding its focus, from which an unused key travels to the parents.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+    {
+        QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
+    // The panel's persistent drawing alone, without the grid and guides in front.
+    QRgb drawn(QPointF panelPoint) const { return rgb(window.surface()->drawing(), panelPoint.toPoint()); }
+    // What the window shows at a panel pixel.
+    QRgb shown(QPointF panelPoint) { return shown(grab(), panelPoint); }
+    static QRgb shown(const QImage &grab, QPointF panelPoint)
+    {
+        return rgb(grab, kPanelOrigin + panelPoint.toPoint());
+    }
 };
+
+// Runs `step` inside whatever wait pumps events: each call has a zero timer
+// of its own, since a timer does not fire again while its own slot runs, and
+// a posted call left pending when a wait starts inside another posted call is
+// not delivered in that wait.
+inline void later(QObject *context, std::function<void()> step)
+{
+    auto *timer = new QTimer(context);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, step] {
+        timer->deleteLater();
+        step();
+    });
+    timer->start(0);
+}
+
+// Runs `step` once `ready` holds, checking again at every pass until then.
+inline void when(QObject *context, std::function<bool()> ready, std::function<void()> step)
+{
+    later(context, [context, ready, step] {
+        if (ready())
+            step();
+        else
+            when(context, ready, step);
+    });
+}
+
+// Runs `action` once, inside the wait that follows the next step showing
+// `minute`: a step writes Text1 before it draws and never pumps, so a zero
+// timer armed then fires in that step's wait.
+inline void inWaitOf(Shell &shell, int minute, std::function<void()> action)
+{
+    auto *text1 = shell.find<QLineEdit>("Text1");
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(text1, &QLineEdit::textChanged, text1,
+                                   [connection, text1, minute, action](const QString &text) {
+                                       if (text != QStringLiteral(" %1").arg(minute))
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, text1, action);
+                                   });
+}
 
 } // namespace lesson::test

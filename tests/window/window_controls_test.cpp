@@ -13,10 +13,6 @@ using namespace lesson::test;
 
 namespace {
 
-QRgb panelPixel(Shell &shell, QPoint panel)
-{
-    return shell.grab().pixel(kPanelOrigin + panel) & 0xFFFFFF;
-}
 
 bool isChecked(const Shell &shell, const char *box) { return shell.find<QCheckBox>(box)->isChecked(); }
 
@@ -74,10 +70,10 @@ private slots:
         shell.click("sim");
         shell.click("a1");
         QCOMPARE(shell.find<QLineEdit>("Text1")->text(), QStringLiteral(" 80"));
-        QCOMPARE(hex(panelPixel(shell, {385, 265})), hex(0x000000)); // minute 45, 1750 m
-        QCOMPARE(hex(panelPixel(shell, {385, 275})), hex(0xFFFF00));
+        QCOMPARE(hex(shell.shown({385, 265})), hex(0x000000)); // minute 45, 1750 m
+        QCOMPARE(hex(shell.shown({385, 275})), hex(0xFFFF00));
         // The grid lies in front of the trace where they cross.
-        QCOMPARE(hex(panelPixel(shell, {350, 240})), hex(0x008000));
+        QCOMPARE(hex(shell.shown({350, 240})), hex(0x008000));
         QCOMPARE(hex(shell.grab().pixel(140, 545)), hex(0x00FFFF)); // figure at top 504
         QCOMPARE(hex(shell.grab().pixel(140, 115)), hex(0x008000)); // gone from the park
     }
@@ -108,7 +104,7 @@ private slots:
 
         // Memo off: strokes leave nothing.
         shell.stroke({{100, 200}, {130, 200}});
-        QCOMPARE(hex(panelPixel(shell, {115, 200})), hex(0xFFFF00));
+        QCOMPARE(hex(shell.shown({115, 200})), hex(0xFFFF00));
 
         shell.click("Command5");
         for (int i = 0; i < 8; ++i)
@@ -118,25 +114,25 @@ private slots:
 
         // Thin red, 3 pixels wide, passing under the minute 10 line.
         shell.stroke({{100, 300}, {180, 300}});
-        QCOMPARE(hex(panelPixel(shell, {120, 300})), hex(0xFF0000));
-        QCOMPARE(hex(panelPixel(shell, {120, 299})), hex(0xFF0000));
-        QCOMPARE(hex(panelPixel(shell, {120, 301})), hex(0xFF0000));
-        QCOMPARE(hex(panelPixel(shell, {120, 303})), hex(0xFFFF00));
-        QCOMPARE(hex(panelPixel(shell, {140, 300})), hex(0x008000));
+        QCOMPARE(hex(shell.shown({120, 300})), hex(0xFF0000));
+        QCOMPARE(hex(shell.shown({120, 299})), hex(0xFF0000));
+        QCOMPARE(hex(shell.shown({120, 301})), hex(0xFF0000));
+        QCOMPARE(hex(shell.shown({120, 303})), hex(0xFFFF00));
+        QCOMPARE(hex(shell.shown({140, 300})), hex(0x008000));
 
         // Bold blue with the right button; the group moves the mark.
         shell.click("Option1(6)");
         QVERIFY(shell.find<QRadioButton>("Option1(6)")->isChecked());
         QVERIFY(!shell.find<QRadioButton>("Option1(0)")->isChecked());
         shell.stroke({{100, 380}, {130, 380}}, Qt::RightButton);
-        QCOMPARE(hex(panelPixel(shell, {115, 380})), hex(0x0000FF));
-        QCOMPARE(hex(panelPixel(shell, {115, 382})), hex(0x0000FF)); // 6 wide
+        QCOMPARE(hex(shell.shown({115, 380})), hex(0x0000FF));
+        QCOMPARE(hex(shell.shown({115, 382})), hex(0x0000FF)); // 6 wide
 
         // The bold eraser paints the back colour over the red stroke.
         shell.click("Option1(7)");
         shell.stroke({{120, 280}, {120, 320}});
-        QCOMPARE(hex(panelPixel(shell, {120, 300})), hex(0xFFFF00));
-        QCOMPARE(hex(panelPixel(shell, {100, 300})), hex(0xFF0000));
+        QCOMPARE(hex(shell.shown({120, 300})), hex(0xFFFF00));
+        QCOMPARE(hex(shell.shown({100, 300})), hex(0xFF0000));
     }
 
     // A press that lands on a value box brought into view goes to the box.

@@ -23,17 +23,6 @@ using namespace lesson::test;
 
 namespace {
 
-// A key press and release where the window hands keyboard input: to the
-// widget holding its focus, from which an unused key travels to the parents.
-void pressKey(Shell &shell, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
-              const QString &text = {})
-{
-    QWidget *target = shell.window.focusWidget() ? shell.window.focusWidget() : &shell.window;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(target, &release);
-}
 
 void focusOn(Shell &shell, const char *name)
 {
@@ -59,31 +48,7 @@ bool waitingForNext(const Shell &shell)
     return shell.find("tugihe")->isEnabled() && !shell.lesson.state().stepReleased;
 }
 
-// Runs `step` inside whatever wait pumps events, once `ready` holds; checks
-// again at every pass until then. Each check has a zero timer of its own: a
-// timer does not fire again while its own slot runs, and a posted call left
-// pending when a wait starts inside another posted call is not delivered in
-// that wait.
-void later(QObject *context, std::function<void()> step)
-{
-    auto *timer = new QTimer(context);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, step] {
-        timer->deleteLater();
-        step();
-    });
-    timer->start(0);
-}
 
-void when(QObject *context, std::function<bool()> ready, std::function<void()> step)
-{
-    later(context, [context, ready, step] {
-        if (ready())
-            step();
-        else
-            when(context, ready, step);
-    });
-}
 
 } // namespace
 
@@ -139,7 +104,7 @@ private slots:
             focusOn(shell, name.constData());
             if (box)
                 box->setCursorPosition(0);
-            pressKey(shell, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            shell.pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             if (box)
                 cursorAfter = box->cursorPosition();
             // Looks again once the run has had its chance to step.
@@ -167,8 +132,8 @@ private slots:
         Shell shell;
         QSignalSpy clicks(shell.find<QPushButton>("tugihe"), &QAbstractButton::clicked);
         focusOn(shell, "gamen");
-        pressKey(shell, Qt::Key_PageDown);
-        pressKey(shell, Qt::Key_Right);
+        shell.pressKey(Qt::Key_PageDown);
+        shell.pressKey(Qt::Key_Right);
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(shownMinute(shell), QStringLiteral("0"));
     }
@@ -191,15 +156,15 @@ private slots:
             if (shell.lesson.runDepth() == 2) {
                 if (waitingForNext(shell)) {
                     ++innerPresses;
-                    pressKey(shell, Qt::Key_PageDown);
+                    shell.pressKey(Qt::Key_PageDown);
                 }
                 later(this, stepInner);
                 return;
             }
             // Back in the outer run's wait, which nothing has released.
             focusOn(shell, "a1");
-            pressKey(shell, Qt::Key_PageDown);
-            pressKey(shell, Qt::Key_Right);
+            shell.pressKey(Qt::Key_PageDown);
+            shell.pressKey(Qt::Key_Right);
             when(this, [] { return true; }, [&] {
                 heldAt = shownMinute(shell);
                 heldDepth = shell.lesson.runDepth();
@@ -262,7 +227,7 @@ private slots:
             focusOn(shell, name.constData());
             if (selectAll)
                 typingBox(shell, name.constData())->selectAll();
-            pressKey(shell, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+            shell.pressKey(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
             copied = clipboard->image();
             text = clipboard->text();
             shown = shell.grab();

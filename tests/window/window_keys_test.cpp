@@ -312,7 +312,7 @@ private slots:
         const int penBefore = shell.window.penButtons()->checkedId();
         PresenterScreen &screen = shell.window.presenter();
 
-        pressKey(shell, Qt::Key(key), {}, text);
+        shell.pressKey(Qt::Key(key), {}, text);
 
         QCOMPARE(shell.lesson.paused(), effect == "pause");
         QCOMPARE(screen.covered() && screen.screenCover().kind() == ScreenCover::Kind::black, effect == "black");
@@ -333,17 +333,17 @@ private slots:
         Shell shell;
         focusOn(shell, "gamen");
         PresenterScreen &screen = shell.window.presenter();
-        pressKey(shell, Qt::Key_B, {}, QStringLiteral("b"));
+        shell.pressKey(Qt::Key_B, {}, QStringLiteral("b"));
         QVERIFY(screen.covered());
         const QImage black = shell.grab();
         QCOMPARE(hex(rgb(black, {500, 300})), hex(0x000000));
         QCOMPARE(hex(rgb(black, {5, 5})), hex(0x000000));
-        pressKey(shell, Qt::Key_P, {}, QStringLiteral("p"));
+        shell.pressKey(Qt::Key_P, {}, QStringLiteral("p"));
         QVERIFY(!screen.covered());
         QVERIFY(!shell.lesson.paused());
-        pressKey(shell, Qt::Key_F1);
+        shell.pressKey(Qt::Key_F1);
         QVERIFY(screen.covered());
-        pressKey(shell, Qt::Key_F11);
+        shell.pressKey(Qt::Key_F11);
         QVERIFY(!screen.covered());
         QVERIFY(!screen.fullScreen());
     }
@@ -362,17 +362,17 @@ private slots:
         bool nextEnabled = false;
         when(this, [&] { return shell.lesson.state().minute == 3; }, [&] {
             focusOn(shell, "a1");
-            pressKey(shell, Qt::Key_P, {}, QStringLiteral("p"));
+            shell.pressKey(Qt::Key_P, {}, QStringLiteral("p"));
             pausedAt = shownMinute(shell);
             pausedFace = minuteBox->palette().color(QPalette::Base);
             nextEnabled = shell.find("tugihe")->isEnabled();
             QTimer::singleShot(300, this, [&] {
                 stillAt = shownMinute(shell);
-                pressKey(shell, Qt::Key_PageDown);
+                shell.pressKey(Qt::Key_PageDown);
                 // Stepped once, it holds again at the next minute.
                 QTimer::singleShot(100, this, [&] {
                     steppedTo = shownMinute(shell);
-                    pressKey(shell, Qt::Key_Pause);
+                    shell.pressKey(Qt::Key_Pause);
                 });
             });
         });

@@ -213,3 +213,24 @@ test("200 runs nest inside each other's waits, and all of them end", async () =>
                     hex(picture.panel(161, 105)), lesson.errors],
                    [200, " 80", "#000000", []]);
 });
+
+test("the black screen and the key sheet cover all until any key, which does nothing else", async () => {
+  const lesson = await lessonAt();
+  await lesson.click("a2");
+  await lesson.waitForWait(1);
+  const seen = [];
+  for (const [cover, uncover] of [[".", "PageDown"], ["b", "click"], ["F1", "ArrowRight"]]) {
+    await lesson.page.keyboard.press(cover);
+    const picture = await lesson.grab();
+    const sheet = await lesson.page.$$eval("#cover tr", rows => rows.length);
+    if (uncover === "click") await lesson.page.mouse.click(500, 300);
+    else await lesson.page.keyboard.press(uncover);
+    await lesson.page.waitForFunction(() => LL.wake);
+    seen.push([cover, hex(picture.at(500, 300)), hex(picture.at(5, 655)), sheet,
+               await lesson.page.$eval("#cover", e => e.style.display), await lesson.value("Text1")]);
+  }
+  assert.deepEqual(seen, [[".", "#000000", "#000000", 0, "none", " 1"], ["b", "#000000", "#000000", 0, "none", " 1"],
+                          ["F1", "#000000", "#000000", 9, "none", " 1"]]);
+  await lesson.page.keyboard.press("PageDown"); // uncovered, the key steps again
+  await lesson.waitForWait(2);
+});

@@ -372,38 +372,94 @@ const LL = (() => {
     canvas.addEventListener("contextmenu", e => e.preventDefault());
   }
 
-  // ---- keys and full screen ----
+  // ---- the teacher's keys, full screen, the black screen and the key sheet ----
   const editable = () => {
     const e = document.activeElement;
     return e && e.tagName === "INPUT" && e.type === "text" ? e : null;
   };
-  function toggleFullScreen() {
+  const fullScreen = () => !!document.fullscreenElement;
+  function setFullScreen(on) {
     const d = document;
     try {
-      if (d.fullscreenElement) d.exitFullscreen();
-      else if (d.documentElement.requestFullscreen) d.documentElement.requestFullscreen().catch(() => {});
-    } catch { /* not allowed here */ }
+      if (!on && d.fullscreenElement) d.exitFullscreen().catch(() => {});
+      else if (on && !d.fullscreenElement && d.documentElement.requestFullscreen)
+        d.documentElement.requestFullscreen().catch(() => {});
+    } catch { /* the browser does not allow it here */ }
   }
+  const toggleFullScreen = () => setFullScreen(!fullScreen());
+
+  // The black screen and the key sheet lie over everything until any key
+  // or a click; the lesson goes on underneath.
+  const KEY_SHEET = [
+    ["PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"],
+    ["P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"],
+    ["F  F5", "全画面にする", "full screen"],
+    ["F  Esc", "全画面をやめる", "leave full screen"],
+    ["F11", "全画面の切り替え", "full screen on or off"],
+    [".  B", "画面を黒くする", "blank the screen"],
+    ["Ctrl+C", "画面の絵をコピー", "copy the window's picture"],
+    ["PageUp  ←", "なし（戻りません）", "nothing: no step back"],
+    ["F1", "このキー一覧", "this sheet"],
+  ];
+  const cover = document.getElementById("cover");
+  function showCover(sheet) {
+    cover.replaceChildren();
+    if (sheet) {
+      const title = document.createElement("h1");
+      title.textContent = "キー操作　Keys";
+      const table = document.createElement("table");
+      for (const line of KEY_SHEET) {
+        const row = table.insertRow();
+        line.forEach((text, i) => { const cell = row.insertCell(); cell.textContent = text; cell.className = "k" + i; });
+      }
+      const footer = document.createElement("p");
+      footer.textContent = "どれかのキーで閉じる　Any key closes this sheet";
+      cover.append(title, table, footer);
+    }
+    cover.style.display = "";
+  }
+  const covered = () => cover.style.display !== "none";
+  cover.addEventListener("pointerdown", e => { e.preventDefault(); cover.style.display = "none"; });
+
   document.addEventListener("keydown", e => {
     if (ll.closed) return;
-    const bare = !e.ctrlKey && !e.altKey && !e.metaKey;
-    const next = document.getElementById("tugihe");
-    if (bare && (e.key === "PageDown" || (e.key === "ArrowRight" && !editable()))) {
-      next.click();                     // does nothing while 次 is disabled
+    if (covered()) {                    // any key takes the cover away, and does nothing else
+      cover.style.display = "none";
       e.preventDefault();
-    } else if (bare && !e.shiftKey && (e.key === "F5" || ((e.key === "f" || e.key === "F") && !editable()))) {
-      toggleFullScreen();               // F5 as on a presenter: full screen, not a reload
+      return;
+    }
+    const act = action => {
+      // A held key repeats: a switch must not flicker on and off.
+      if (!e.repeat || e.key === "PageDown" || e.key === "ArrowRight") action();
       e.preventDefault();
-    } else if (bare && (e.key === "Pause" || ((e.key === "p" || e.key === "P") && !editable()))) {
-      post(11);                         // pause and resume the automatic runs
-      e.preventDefault();
-    } else if (bare && (e.key === "PageUp" || (e.key === "ArrowLeft" && !editable()))) {
-      e.preventDefault();               // a presenter's "back": nothing to go back to
-    } else if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "c" || e.key === "C")) {
+    };
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "c" || e.key === "C")) {
       const box = editable();
       if (box && box.selectionStart !== box.selectionEnd) return; // the box copies its text
-      copyPicture();
-      e.preventDefault();
+      return act(copyPicture);
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    // click() does nothing while 次 is disabled: a key releases a wait
+    // exactly when a click would.
+    const next = () => document.getElementById("tugihe").click();
+    const pause = () => post(11);
+    // Keys that cannot be typed act wherever the focus is.
+    switch (e.key) {
+    case "PageDown": return act(next);
+    case "Pause": return act(pause);
+    case "F1": return act(() => showCover(true));
+    case "F5": return act(() => setFullScreen(true));   // a presenter's start: not a reload
+    case "F11": return act(toggleFullScreen);
+    case "Escape": if (fullScreen()) act(() => setFullScreen(false)); return;
+    }
+    // The others type or move the cursor in a box that takes typing.
+    if (editable()) return;
+    switch (e.key) {
+    case "ArrowRight": return act(next);
+    case "p": case "P": return act(pause);
+    case "f": case "F": return act(toggleFullScreen);
+    case ".": case "b": case "B": return act(() => showCover(false));
+    case "PageUp": case "ArrowLeft": return act(() => {}); // no step back
     }
   });
   document.addEventListener("dblclick", e => {

@@ -56,8 +56,11 @@ core: deps
 	cmake -S . -B $(CORE_BUILD_DIR) -DLINEAR_LESSON_SHELL=none -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(CORE_BUILD_DIR) -j $(JOBS)
 
+# Every test: the desktop's (offscreen, and on Xvfb where a real X server
+# matters), then the page's in headless Chromium.
 test: build core
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) web-test
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_BUILD_DIR)

@@ -39,7 +39,7 @@ async function launch({ width = 1018, height = 662, scale = 1 } = {}) {
 
 // The lesson's page, opened and first painted, with every request and
 // every error it makes recorded.
-async function open(browser) {
+async function open(browser, url = pageUrl) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
@@ -48,7 +48,7 @@ async function open(browser) {
   cdp.on("Network.requestWillBeSent", e => requests.push(e.request.url));
   page.on("pageerror", e => errors.push(String(e.message || e)));
   page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
-  await page.goto(pageUrl, { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => window.llFirstPaint !== undefined, { timeout: 20000 });
   return new LessonPage(page, requests, errors);
 }

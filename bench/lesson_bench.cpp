@@ -1,10 +1,7 @@
 // lesson-bench: what a run costs in the real window, and how well the waits
 // keep time without burning the processor. Prints one figure a line.
 
-#include "window/lesson.h"
-#include "window/qt/lesson_window.h"
-#include "window/qt/qt_event_pump.h"
-#include "window/qt/qt_lesson_view.h"
+#include "window/qt/desktop_lesson.h"
 #include "window/qt/shell_setup.h"
 
 #include <QApplication>
@@ -39,14 +36,9 @@ private:
     std::uint32_t ticks_ = 0;
 };
 
-struct Rig {
-    LessonWindow window;
-    QtLessonView view{window};
-    Lesson lesson;
-    explicit Rig(EventPump &pump) : lesson(view, pump)
+struct Rig : DesktopLesson {
+    explicit Rig(EventPump &pump) : DesktopLesson(&pump)
     {
-        window.attach(lesson);
-        lesson.load();
         window.show();
         QCoreApplication::processEvents();
     }

@@ -12,10 +12,7 @@
 #include <cstdio>
 
 #ifdef PROBE_LESSON_WINDOW
-#include "window/lesson.h"
-#include "window/qt/lesson_window.h"
-#include "window/qt/qt_event_pump.h"
-#include "window/qt/qt_lesson_view.h"
+#include "window/qt/desktop_lesson.h"
 #include "window/qt/shell_setup.h"
 #endif
 
@@ -73,12 +70,8 @@ int main(int argc, char *argv[])
     FirstPaint firstPaint;
 #ifdef PROBE_LESSON_WINDOW
     lesson::ShellSetup::afterApplication();
-    lesson::LessonWindow window;
-    lesson::QtLessonView view(window);
-    lesson::QtEventPump pump;
-    lesson::Lesson lesson(view, pump);
-    window.attach(lesson);
-    lesson.load();
+    lesson::DesktopLesson desktop;
+    lesson::LessonWindow &window = desktop.window;
 #else
     QWidget window;
     window.resize(1018, 662);

@@ -1,10 +1,7 @@
 // grab-window PATH.png: saves the lesson window as it first opens, without a
 // screen (run it with QT_QPA_PLATFORM=offscreen).
 
-#include "window/lesson.h"
-#include "window/qt/lesson_window.h"
-#include "window/qt/qt_event_pump.h"
-#include "window/qt/qt_lesson_view.h"
+#include "window/qt/desktop_lesson.h"
 #include "window/qt/shell_setup.h"
 
 #include <QApplication>
@@ -22,12 +19,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    lesson::LessonWindow window;
-    lesson::QtLessonView view(window);
-    lesson::QtEventPump pump;
-    lesson::Lesson lesson(view, pump);
-    window.attach(lesson);
-    lesson.load();
+    lesson::DesktopLesson desktop;
+    lesson::LessonWindow &window = desktop.window;
     window.show();
     QCoreApplication::processEvents();
 

@@ -3,11 +3,8 @@
 // The real lesson on the real window, shown on the offscreen platform.
 
 #include "window/qt/graph_panel.h"
-#include "window/lesson.h"
-#include "window/qt/lesson_window.h"
+#include "window/qt/desktop_lesson.h"
 #include "window/qt/panel_surface.h"
-#include "window/qt/qt_event_pump.h"
-#include "window/qt/qt_lesson_view.h"
 #include "window/graph_scale.h"
 
 #include <QAbstractButton>
@@ -80,19 +77,10 @@ inline int unevenBlocks(const QImage &image, QRect area)
     return count;
 }
 
-struct Shell {
-    LessonWindow window;
-    QtLessonView view{window};
-    QtEventPump ownPump;
-    EventPump &pump;
-    Lesson lesson{view, pump};
-
-    // The lesson waits through `customPump` when one is given, else through
-    // the window's own event dispatch.
-    explicit Shell(EventPump *customPump = nullptr) : pump(customPump ? *customPump : ownPump)
+// The lesson on its window, shown, with the probes and input of the tests.
+struct Shell : DesktopLesson {
+    explicit Shell(EventPump *customPump = nullptr) : DesktopLesson(customPump)
     {
-        window.attach(lesson);
-        lesson.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("the lesson window was not exposed");

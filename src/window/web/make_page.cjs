@@ -16,8 +16,24 @@ const put = (marker, text) => {
   if (!page.includes(marker)) throw new Error(skeleton + " lacks " + marker);
   page = page.replace(marker, () => text);
 };
-put("/*LL_GLUE*/", script(glue));
+// The face's line metrics as the desktop takes them: the OS/2 table's
+// Windows ascent and descent, in units of the em.
+function lineMetrics(ttf) {
+  const tables = ttf.readUInt16BE(4);
+  const table = tag => {
+    for (let i = 0; i < tables; i++) {
+      const at = 12 + 16 * i;
+      if (ttf.toString("latin1", at, at + 4) === tag) return ttf.readUInt32BE(at + 8);
+    }
+    throw new Error("the face has no " + tag + " table");
+  };
+  const em = ttf.readUInt16BE(table("head") + 18);
+  const os2 = table("OS/2");
+  return { ascent: ttf.readUInt16BE(os2 + 74) / em, descent: ttf.readUInt16BE(os2 + 76) / em };
+}
+const faceData = fs.readFileSync(face);
+put("/*LL_GLUE*/", script(glue).replace("/*LL_FACE_METRICS*/null", () => JSON.stringify(lineMetrics(faceData))));
 put("/*LL_MODULE*/", script(moduleScript));
-put("/*LL_FACE*/", fs.readFileSync(face).toString("base64"));
+put("/*LL_FACE*/", faceData.toString("base64"));
 put("<!--LL_FACE_LICENCE-->", notice);
 fs.writeFileSync(out, page);

@@ -26,7 +26,13 @@ const LL = (() => {
     if (parent) parent.appendChild(e);
     return e;
   }
+  // The line's ascent and descent in whole pixels, from the face's Windows
+  // metrics as the desktop reads them (the page's build puts them here);
+  // the browser's own measure would take another table of the face.
+  const FACE_METRICS = /*LL_FACE_METRICS*/null;
   function metrics(px, bold) {
+    if (FACE_METRICS)
+      return { ascent: Math.round(px * FACE_METRICS.ascent), descent: Math.round(px * FACE_METRICS.descent) };
     measureCtx.font = font(px, bold);
     const m = measureCtx.measureText("Ａあ");
     return { ascent: Math.round(m.fontBoundingBoxAscent), descent: Math.round(m.fontBoundingBoxDescent) };

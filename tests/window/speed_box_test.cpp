@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 #include "window/qt/shell_setup.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 using namespace lesson;
@@ -41,6 +42,23 @@ private slots:
         shell.find("gamen")->setFocus(Qt::OtherFocusReason); // leaving the box keeps it
         QCOMPARE(shell.view.speedText(), typed.toStdString());
         QCOMPARE(combo->count(), 6); // nothing typed joins the list
+    }
+
+    // The box stands at the window's bottom edge: its list opens upwards,
+    // inside the window, whole.
+    void listOpensWithinTheWindow()
+    {
+        Shell shell;
+        auto *combo = shell.find<QComboBox>("Combo1");
+        combo->showPopup();
+        QWidget *list = combo->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRect inWindow(shell.window.mapFromGlobal(list->geometry().topLeft()), list->size());
+        QVERIFY2(inWindow.bottom() < combo->y(), qPrintable(QStringLiteral("list at %1,%2 %3x%4")
+                                                               .arg(inWindow.x()).arg(inWindow.y())
+                                                               .arg(inWindow.width()).arg(inWindow.height())));
+        QVERIFY(inWindow.top() >= 0);
+        combo->hidePopup();
     }
 };
 

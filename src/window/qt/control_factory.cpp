@@ -5,9 +5,9 @@
 #include "window/qt/fonts.h"
 #include "window/qt/graph_panel.h"
 #include "window/qt/qt_convert.h"
+#include "window/qt/speed_box.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -63,7 +63,7 @@ QLineEdit *textBox(const ControlEntry &entry)
 
 QComboBox *comboBox(const ControlEntry &entry)
 {
-    auto *combo = new QComboBox;
+    auto *combo = new SpeedBox;
     combo->setEditable(true);
     for (const char *choice : LessonLayout::speedChoices())
         combo->addItem(QString::fromUtf8(choice));

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -168,6 +169,30 @@ private slots:
         const QPointF inPanel = view->toWindow(middle) - QPointF(kPanelOrigin);
         const QImage &drawing = shell.window.surface()->drawing();
         QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
+    }
+
+    // A finger on the panel draws full screen as the mouse does: the
+    // toolkit makes mouse events of the touch, and they land under it.
+    void fingerStrokesDraw()
+    {
+        static QPointingDevice *touchScreen = QTest::createTouchDevice();
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        clickOnScreen(*view, centreOf(shell, "Command5")); // メモ
+
+        QWindow *screenWindow = view->windowHandle();
+        const QPoint from = onScreen(*view, kPanelOrigin + QPointF(150, 300));
+        const QPoint to = onScreen(*view, kPanelOrigin + QPointF(400, 300));
+        QTest::touchEvent(screenWindow, touchScreen).press(0, from, screenWindow);
+        for (int i = 1; i <= 10; ++i)
+            QTest::touchEvent(screenWindow, touchScreen).move(0, from + (to - from) * i / 10, screenWindow);
+        QTest::touchEvent(screenWindow, touchScreen).release(0, to, screenWindow);
+
+        const QImage image = view->grab().toImage();
+        QCOMPARE(hex(rgb(image, from + (to - from) / 2)), hex(kRed));
+        QVERIFY(!shell.lesson.state().penDown);
     }
 
     // Clicks during a run started full screen reach the widget under them:

@@ -1,40 +1,14 @@
 #include "window/qt/screen_cover.h"
 
 #include "window/qt/fonts.h"
+#include "window/teacher_keys.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <array>
-
 namespace lesson {
-
-namespace {
-
-struct KeyLine {
-    const char *keys;
-    const char *japanese;
-    const char *english;
-};
-
-constexpr std::array<KeyLine, 9> kKeyLines{{
-    {"PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"},
-    {"P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"},
-    {"F5", "全画面にする", "full screen"},
-    {"Esc", "全画面をやめる", "leave full screen"},
-    {"F11", "全画面の切り替え", "full screen on or off"},
-    {".  B", "画面を黒くする", "blank the screen"},
-    {"Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
-    {"PageUp  ←", "なし（戻りません）", "nothing: no step back"},
-    {"F1", "このキー一覧", "this sheet"},
-}};
-
-constexpr const char *kTitle = "キー操作　Keys";
-constexpr const char *kFooter = "どれかのキーで閉じる　Any key closes this sheet";
-
-} // namespace
 
 ScreenCover::ScreenCover(QWidget *parent) : QWidget(parent)
 {
@@ -106,9 +80,9 @@ void ScreenCover::paintKeySheet(QPainter &painter)
     const auto line = [&](qreal y, qreal x, qreal w, const char *text) {
         painter.drawText(QRectF(x, y, w, row), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(text));
     };
-    line(row, left, width() - 2 * left, kTitle);
+    line(row, left, width() - 2 * left, kKeySheetTitle);
     qreal y = row * 2.5;
-    for (const KeyLine &key : kKeyLines) {
+    for (const KeySheetLine &key : keySheet()) {
         painter.setPen(QColor(0xFF, 0xC0, 0x80));
         painter.setFont(bold);
         line(y, left, keysWidth, key.keys);
@@ -120,7 +94,7 @@ void ScreenCover::paintKeySheet(QPainter &painter)
         y += row;
     }
     painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    line(y + row * 0.5, left, width() - 2 * left, kFooter);
+    line(y + row * 0.5, left, width() - 2 * left, kKeySheetFooter);
 }
 
 } // namespace lesson

@@ -51,58 +51,58 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowKeys::handleKeyPress(QKeyEvent &key)
 {
-    // The black screen and the key sheet go at any key, which does nothing else.
-    if (screen_.covered()) {
-        screen_.uncover();
-        key.accept();
-        return true;
-    }
-    const auto act = [&key](const auto &action) {
-        // A held key repeats: a switch must not flicker on and off.
-        if (!key.isAutoRepeat() || key.key() == Qt::Key_PageDown || key.key() == Qt::Key_Right)
-            action();
-        key.accept();
-        return true;
-    };
-    if (key.matches(QKeySequence::Copy)) {
-        const QLineEdit *box = editableFocus();
-        if (box && box->hasSelectedText())
-            return false; // the box copies its selected text
-        return act([this] { copyWindowPicture(); });
-    }
-    if (!bare(key))
-        return false;
+    const QLineEdit *box = editableFocus();
+    KeyPress press;
+    press.key = teacherKey(key);
+    press.repeat = key.isAutoRepeat();
+    press.typing = box != nullptr;
+    press.selection = box && box->hasSelectedText();
+    press.covered = screen_.covered();
+    press.fullScreen = screen_.fullScreen();
+    const KeyAction action = keyAction(press);
+    switch (action) {
+    case KeyAction::usual: return false;
+    case KeyAction::nothing: break;
     // click() does nothing while the button is disabled, so a key releases
     // a wait exactly when a click on "次" would.
-    const auto next = [this] { next_.click(); };
-    const auto pause = [this] {
+    case KeyAction::next: next_.click(); break;
+    case KeyAction::pause:
         if (pause_)
             pause_();
-    };
-    // Keys that cannot be typed: they act wherever the focus is.
-    switch (key.key()) {
-    case Qt::Key_PageDown: return act(next);
-    case Qt::Key_Pause: return act(pause);
-    case Qt::Key_F1: return act([this] { screen_.cover(ScreenCover::Kind::keySheet); });
-    case Qt::Key_F5: return act([this] { screen_.enterFullScreen(); });
-    case Qt::Key_F11: return act([this] { screen_.toggleFullScreen(); });
-    case Qt::Key_Escape:
-        if (!screen_.fullScreen())
-            return false;
-        return act([this] { screen_.leaveFullScreen(); });
-    default: break;
+        break;
+    case KeyAction::enterFullScreen: screen_.enterFullScreen(); break;
+    case KeyAction::leaveFullScreen: screen_.leaveFullScreen(); break;
+    case KeyAction::toggleFullScreen: screen_.toggleFullScreen(); break;
+    case KeyAction::blank: screen_.cover(ScreenCover::Kind::black); break;
+    case KeyAction::keySheet: screen_.cover(ScreenCover::Kind::keySheet); break;
+    case KeyAction::uncover: screen_.uncover(); break;
+    case KeyAction::copyPicture: copyWindowPicture(); break;
     }
-    // The others type or move the cursor in a box that takes typing.
-    if (editableFocus())
-        return false;
+    key.accept();
+    return true;
+}
+
+TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Copy))
+        return TeacherKey::copy;
+    if (!bare(key))
+        return TeacherKey::other;
     switch (key.key()) {
-    case Qt::Key_Right: return act(next);
-    case Qt::Key_P: return act(pause);
-    case Qt::Key_Period:
-    case Qt::Key_B: return act([this] { screen_.cover(ScreenCover::Kind::black); });
-    case Qt::Key_PageUp:
-    case Qt::Key_Left: return act([] {}); // no step back, and no focus moved either
-    default: return false;
+    case Qt::Key_PageDown: return TeacherKey::pageDown;
+    case Qt::Key_Right: return TeacherKey::right;
+    case Qt::Key_PageUp: return TeacherKey::pageUp;
+    case Qt::Key_Left: return TeacherKey::left;
+    case Qt::Key_P: return TeacherKey::p;
+    case Qt::Key_Pause: return TeacherKey::pause;
+    case Qt::Key_F: return TeacherKey::f;
+    case Qt::Key_F1: return TeacherKey::f1;
+    case Qt::Key_F5: return TeacherKey::f5;
+    case Qt::Key_F11: return TeacherKey::f11;
+    case Qt::Key_Escape: return TeacherKey::escape;
+    case Qt::Key_Period: return TeacherKey::fullStop;
+    case Qt::Key_B: return TeacherKey::b;
+    default: return TeacherKey::other;
     }
 }
 

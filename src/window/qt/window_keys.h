@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/teacher_keys.h"
+
 #include <QObject>
 
 #include <functional>
@@ -13,25 +15,11 @@ namespace lesson {
 
 class PresenterScreen;
 
-// The lesson window's own keys, wherever the focus is in it, full screen or
-// not, and also while a run waits inside a click:
-// - PageDown, and the right arrow, press "次" as a click would, so a
-//   presenter's "next" steps a manual run (or a paused one); while "次" is
-//   disabled they do nothing.
-// - P and Pause pause an automatic run and resume it.
-// - F5 enters full screen and Esc leaves it (a presenter's start button
-//   sends them in turn); F11 switches.
-// - "." and B blank the screen to black, F1 shows the key sheet; either
-//   stays until any key.
-// - PageUp and the left arrow, a presenter's "back", do nothing: the lesson
-//   has no step back.
-// - Ctrl+C puts the window's picture on the clipboard for worksheets.
-// In a box that takes typing (the text boxes, the speed box) the keys that
-// type or edit there keep that meaning: P, ".", B, the arrows, PageUp, and
-// Ctrl+C with selected text. The F-keys, PageDown, Pause and Esc act there
-// too. Space is never taken: it presses the focused button.
-// An application-wide event filter sees these keys before any control: a
-// focused button, check box or the speed box would otherwise take them.
+// The teacher's keys (see keyAction for what each does) on the lesson's
+// window, wherever the focus is in it, full screen or not, and also while a
+// run waits inside a click. An application-wide event filter sees them
+// before any control: a focused button, check box or the speed box would
+// otherwise take them.
 class WindowKeys : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +34,7 @@ public:
 
 private:
     bool handleKeyPress(QKeyEvent &key);
+    static TeacherKey teacherKey(const QKeyEvent &key);
     // The focus widget as a box that takes typing, or null.
     QLineEdit *editableFocus() const;
     void copyWindowPicture();

@@ -3,6 +3,7 @@
 // again through ll_dispatch, unless a wait in progress takes it.
 
 #include "window/lesson.h"
+#include "window/teacher_keys.h"
 #include "window/web/page_builder.h"
 #include "window/web/page_events.h"
 #include "window/web/web_event_pump.h"
@@ -27,6 +28,21 @@ Page *page = nullptr;
 } // namespace
 
 EM_JS(void, ll_shown, (int panel), { LL.shown(panel); });
+
+// What a key press does, asked by the page's key listener as the key
+// arrives, so it knows at once whether the key is the lesson's. It runs
+// beside a suspended wait: it only reads the one table of the keys.
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_key_action(int key, int flags)
+{
+    lesson::KeyPress press;
+    press.key = lesson::TeacherKey(key);
+    press.repeat = flags & 1;
+    press.typing = flags & 2;
+    press.selection = flags & 4;
+    press.covered = flags & 8;
+    press.fullScreen = flags & 16;
+    return int(lesson::keyAction(press));
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_dispatch()
 {

@@ -1,6 +1,7 @@
 #include "window/web/page_builder.h"
 
 #include "window/layout.h"
+#include "window/teacher_keys.h"
 #include "window/web/page_events.h"
 #include "window/web/page_text.h"
 
@@ -27,6 +28,12 @@ EM_JS(void, ll_add_speed_choice, (const char *text), { LL.addSpeedChoice(UTF8ToS
 EM_JS(void, ll_set_focus_order, (int handle, int position), { LL.setFocusOrder(handle, position); });
 EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, kind, arg); });
 EM_JS(void, ll_set_title, (const char *text), { LL.setTitle(UTF8ToString(text)); });
+EM_JS(void, ll_add_key_line, (const char *keys, const char *japanese, const char *english), {
+    LL.addKeyLine(UTF8ToString(keys), UTF8ToString(japanese), UTF8ToString(english));
+});
+EM_JS(void, ll_set_key_sheet_text, (const char *title, const char *footer), {
+    LL.setKeySheetText(UTF8ToString(title), UTF8ToString(footer));
+});
 
 namespace lesson::web {
 
@@ -55,6 +62,9 @@ PageHandles PageBuilder::build()
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);
     wireEvents(handles);
+    ll_set_key_sheet_text(kKeySheetTitle, kKeySheetFooter);
+    for (const KeySheetLine &line : keySheet())
+        ll_add_key_line(line.keys, line.japanese, line.english);
     return handles;
 }
 

@@ -395,31 +395,24 @@ const LL = (() => {
   const toggleFullScreen = () => setFullScreen(!fullScreen());
 
   // The black screen and the key sheet lie over everything until any key
-  // or a click; the lesson goes on underneath.
-  const KEY_SHEET = [
-    ["PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"],
-    ["P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"],
-    ["F  F5", "全画面にする", "full screen"],
-    ["F  Esc", "全画面をやめる", "leave full screen"],
-    ["F11", "全画面の切り替え", "full screen on or off"],
-    [".  B", "画面を黒くする", "blank the screen"],
-    ["Ctrl+C", "画面の絵をコピー", "copy the window's picture"],
-    ["PageUp  ←", "なし（戻りません）", "nothing: no step back"],
-    ["F1", "このキー一覧", "this sheet"],
-  ];
+  // or a click; the lesson goes on underneath. The sheet's lines come from
+  // the C++, as on the desktop.
+  const keySheet = { title: "", footer: "", lines: [] };
+  ll.setKeySheetText = (title, footer) => { keySheet.title = title; keySheet.footer = footer; };
+  ll.addKeyLine = (keys, japanese, english) => { keySheet.lines.push([keys, japanese, english]); };
   const cover = document.getElementById("cover");
   function showCover(sheet) {
     cover.replaceChildren();
     if (sheet) {
       const title = document.createElement("h1");
-      title.textContent = "キー操作　Keys";
+      title.textContent = keySheet.title;
       const table = document.createElement("table");
-      for (const line of KEY_SHEET) {
+      for (const line of keySheet.lines) {
         const row = table.insertRow();
         line.forEach((text, i) => { const cell = row.insertCell(); cell.textContent = text; cell.className = "k" + i; });
       }
       const footer = document.createElement("p");
-      footer.textContent = "どれかのキーで閉じる　Any key closes this sheet";
+      footer.textContent = keySheet.footer;
       cover.append(title, table, footer);
     }
     cover.style.display = "";
@@ -427,46 +420,38 @@ const LL = (() => {
   const covered = () => cover.style.display !== "none";
   cover.addEventListener("pointerdown", e => { e.preventDefault(); cover.style.display = "none"; });
 
+  // The teacher's keys: the C++ keeps their one table (teacher_keys.h), whose
+  // TeacherKey numbers these are; bare keys only, and Ctrl+C.
+  const TEACHER_KEYS = { PageDown: 1, ArrowRight: 2, PageUp: 3, ArrowLeft: 4, p: 5, P: 5, Pause: 6,
+                         f: 7, F: 7, F1: 8, F5: 9, F11: 10, Escape: 11, ".": 12, b: 13, B: 13 };
+  const COPY = 14;
+  // KeyAction's numbers, in teacher_keys.h's order.
+  const actions = [
+    null,                                               // usual: the key is the control's
+    () => {},                                           // nothing
+    () => document.getElementById("tugihe").click(),    // next: a click does nothing while 次 is disabled
+    () => post(11),                                     // pause
+    () => setFullScreen(true),                          // enter full screen (F5: not a reload)
+    () => setFullScreen(false),                         // leave it
+    toggleFullScreen,
+    () => showCover(false),                             // the black screen
+    () => showCover(true),                              // the key sheet
+    () => { cover.style.display = "none"; },            // uncover
+    () => copyPicture(),
+  ];
   document.addEventListener("keydown", e => {
-    if (ll.closed) return;
-    if (covered()) {                    // any key takes the cover away, and does nothing else
-      cover.style.display = "none";
-      e.preventDefault();
-      return;
-    }
-    const act = action => {
-      // A held key repeats: a switch must not flicker on and off.
-      if (!e.repeat || e.key === "PageDown" || e.key === "ArrowRight") action();
-      e.preventDefault();
-    };
-    if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "c" || e.key === "C")) {
-      const box = editable();
-      if (box && box.selectionStart !== box.selectionEnd) return; // the box copies its text
-      return act(copyPicture);
-    }
-    if (e.ctrlKey || e.altKey || e.metaKey) return;
-    // click() does nothing while 次 is disabled: a key releases a wait
-    // exactly when a click would.
-    const next = () => document.getElementById("tugihe").click();
-    const pause = () => post(11);
-    // Keys that cannot be typed act wherever the focus is.
-    switch (e.key) {
-    case "PageDown": return act(next);
-    case "Pause": return act(pause);
-    case "F1": return act(() => showCover(true));
-    case "F5": return act(() => setFullScreen(true));   // a presenter's start: not a reload
-    case "F11": return act(toggleFullScreen);
-    case "Escape": if (fullScreen()) act(() => setFullScreen(false)); return;
-    }
-    // The others type or move the cursor in a box that takes typing.
-    if (editable()) return;
-    switch (e.key) {
-    case "ArrowRight": return act(next);
-    case "p": case "P": return act(pause);
-    case "f": case "F": return act(toggleFullScreen);
-    case ".": case "b": case "B": return act(() => showCover(false));
-    case "PageUp": case "ArrowLeft": return act(() => {}); // no step back
-    }
+    if (ll.closed || !ll.module) return;
+    const copy = (e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "c" || e.key === "C");
+    const bare = !e.ctrlKey && !e.altKey && !e.metaKey;
+    const key = copy ? COPY : (bare && TEACHER_KEYS[e.key]) || 0;
+    const box = editable();
+    const flags = (e.repeat ? 1 : 0) | (box ? 2 : 0)
+                | (box && box.selectionStart !== box.selectionEnd ? 4 : 0)
+                | (covered() ? 8 : 0) | (fullScreen() ? 16 : 0);
+    const action = actions[ll.module._ll_key_action(key, flags)];
+    if (!action) return;
+    action();
+    e.preventDefault();
   });
   document.addEventListener("dblclick", e => {
     if (e.target === win || e.target === itemsSvg || e.target === document.body

@@ -71,6 +71,10 @@ const colours = [
   ["tugihe's face, disabled: muted", [44, 635], 0xD9C0A6],
   ["a1's raised border, light", [16, 140], 0xFFFFFF],
   ["a1's raised border, dark", [80, 140], 0x404040],
+  // The standard buttons as the desktop's style draws them.
+  ["メモ's outline", [584, 20], 0xABABAB],
+  ["メモ's face at its top", [600, 9], 0xFEFEFE],
+  ["終了's outline", [1000, 24], 0xABABAB],
 ];
 test("colours at the desktop's probes", () => {
   const seen = colours.map(([name, [x, y]]) => [name, hex(picture.at(x, y))]);

@@ -148,7 +148,8 @@ const LL = (() => {
       el.type = "button";
       el.className = "btn";
       el.textContent = text;
-      if (!system) {
+      if (system) el.classList.add("standard");
+      else {
         // Three parts grey to two parts colour for a disabled face: the hue
         // still tells which button it is.
         const mix = shift => Math.floor((2 * ((back >> shift) & 255) + 3 * 0xC0 + 2) / 5) << shift;
@@ -538,6 +539,12 @@ const LL = (() => {
         const [cx, cy, cw, ch] = at(cap);
         c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(cx, cy, cw, ch);
         caption(cap, cap.textContent, cx, cy, cw, ch, "center");
+      } else if (el.classList.contains("standard")) {
+        const face = c.createLinearGradient(0, y, 0, y + h);
+        face.addColorStop(0, "#fefefe"); face.addColorStop(1, "#ededed");
+        c.fillStyle = face; c.fillRect(x, y, w, h);
+        c.strokeStyle = "#ababab"; c.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+        caption(el, el.textContent, x, y, w, h, "center");
       } else if (el.tagName === "BUTTON") {
         c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(x, y, w, h);
         rings(x, y, w, h, ["#ffffff", "#404040"], [null, "#808080"]);

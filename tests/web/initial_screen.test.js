@@ -75,6 +75,7 @@ const colours = [
   ["メモ's outline", [584, 20], 0xABABAB],
   ["メモ's face at its top", [600, 9], 0xFEFEFE],
   ["終了's outline", [1000, 24], 0xABABAB],
+  ["the speed box's arrow button, its edge", [972, 642], 0xBCBCBC],
 ];
 test("colours at the desktop's probes", () => {
   const seen = colours.map(([name, [x, y]]) => [name, hex(picture.at(x, y))]);

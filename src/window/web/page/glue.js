@@ -6,6 +6,7 @@
 const LL = (() => {
   const W = 1018, H = 662;              // the window's client area
   const PANEL = { w: 677, h: 501 };     // the graph panel's inside
+  const DROP_WIDTH = 20;                // the speed box's arrow button
   const SVG = "http://www.w3.org/2000/svg";
   const win = document.getElementById("window");
   const itemsSvg = document.getElementById("items");
@@ -185,9 +186,21 @@ const LL = (() => {
       el.value = text;
       el.spellcheck = false;
       el.autocomplete = "off";
-      if (kind === 5) el.setAttribute("list", "speeds");
       el.style.textAlign = right ? "right" : "left";
       n.actor = n.input = el;
+      if (kind === 5) {
+        // The speed box: an editable field with its list's arrow button at
+        // its right end, which opens the list.
+        el.setAttribute("list", "speeds");
+        const arrow = document.createElement("div");
+        arrow.className = "drop";
+        arrow.addEventListener("pointerdown", e => {
+          e.preventDefault();
+          el.focus();
+          try { el.showPicker(); } catch { /* no list to show here */ }
+        });
+        n.extra = arrow;
+      }
       break;
     }
     case 6: {                            // frame: etched border through its caption's middle
@@ -232,7 +245,12 @@ const LL = (() => {
   }
   ll.addControl = (kind, name, container, x, y, w, h, text, back, fore, system, px, bold, right, value) => {
     const n = makeControl(kind, name, x, y, w, h, text, back, fore, system, px, bold, right, value);
-    (container >= 0 ? nodes[container].inner : win).appendChild(n.el);
+    const parent = container >= 0 ? nodes[container].inner : win;
+    parent.appendChild(n.el);
+    if (n.extra) {
+      place(n.extra, x + w - DROP_WIDTH - 1, y, DROP_WIDTH, h);
+      parent.appendChild(n.extra);
+    }
     n.x = x; n.y = y;
     return add(n);
   };

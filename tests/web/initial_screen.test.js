@@ -76,6 +76,9 @@ const colours = [
   ["メモ's face at its top", [600, 9], 0xFEFEFE],
   ["終了's outline", [1000, 24], 0xABABAB],
   ["the speed box's arrow button, its edge", [972, 642], 0xBCBCBC],
+  // The pen buttons are disabled until 「メモ」: grey faces, the thin red's mark light grey.
+  ["a disabled pen button's face", [684, 16], 0xEFEFEF],
+  ["the marked pen button's mark, disabled", [688, 32], 0xB6B6B6],
 ];
 test("colours at the desktop's probes", () => {
   const seen = colours.map(([name, [x, y]]) => [name, hex(picture.at(x, y))]);

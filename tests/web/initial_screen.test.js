@@ -71,6 +71,11 @@ const colours = [
   ["tugihe's face, disabled: muted", [44, 635], 0xD9C0A6],
   ["a1's raised border, light", [16, 140], 0xFFFFFF],
   ["a1's raised border, dark", [80, 140], 0x404040],
+  // Bevels whole to their corners: a raised one's dark edges, a sunken one's light ones.
+  ["a1's top right corner", [80, 128], 0x404040],
+  ["a1's bottom left corner", [16, 160], 0x404040],
+  ["the panel's top right corner", [1000, 88], 0xFFFFFF],
+  ["the panel's inner ring at that corner", [999, 89], 0xD4D0C8],
   // The standard buttons as the desktop's style draws them.
   ["メモ's outline", [584, 20], 0xABABAB],
   ["メモ's face at its top", [600, 9], 0xFEFEFE],

@@ -49,6 +49,34 @@ test("memo strokes by mouse and by finger draw in the chosen pen; the page does 
   }
 });
 
+// The eight pen buttons as the palette has them: each draws its colour at
+// its width; the erasers paint the panel's yellow over a bold red stroke.
+test("each of the eight pens draws in its colour and width", async () => {
+  const pens = [
+    ["Option1(0)", "#FF0000", 3], ["Option1(1)", "#00FF00", 3], ["Option1(2)", "#0000FF", 3],
+    ["Option1(3)", "#FFFF00", 10], ["Option1(4)", "#FF0000", 6], ["Option1(5)", "#00FF00", 6],
+    ["Option1(6)", "#0000FF", 6], ["Option1(7)", "#FFFF00", 20],
+  ];
+  const lesson = await lessonAt({});
+  await lesson.click("Command5");
+  const probes = [];
+  const expected = [];
+  for (const [i, [pen, colour, width]] of pens.entries()) {
+    const y = 30 + 50 * i;
+    if (colour === "#FFFF00") {                 // something to rub out
+      await lesson.click("Option1(4)");
+      for (const dy of [0, 6, 12]) await stroke(lesson, "mouse", [400, 600], y + dy);
+    }
+    await lesson.click(pen);
+    await stroke(lesson, "mouse", [420, 580], y);
+    const reach = Math.ceil(width / 2);
+    probes.push([500, y], [500, y + reach - 1], [500, y + reach + 1]);
+    expected.push(`${pen} ${colour}`, `${pen} ${colour}`, `${pen} ${colour === "#FFFF00" ? "#FF0000" : "#FFFF00"}`);
+  }
+  const seen = await lesson.drawn(probes);
+  assert.deepEqual(seen.map((c, k) => `${pens[Math.floor(k / 3)][0]} ${c}`), expected);
+});
+
 test("a click anywhere in a check box's or option button's rectangle acts on it", async () => {
   const lesson = await lessonAt();
   await lesson.click("Command5"); // memo mode enables the pens

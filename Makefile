@@ -80,8 +80,8 @@ web: deps-web
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps-web
 	cd tests/web && npm ci --no-audit --no-fund
 
-web-test: web tests/web/node_modules/.package-lock.json
-	node --test --test-concurrency=1 tests/web/
+web-test: web build tests/web/node_modules/.package-lock.json
+	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/window/grab-window node --test --test-concurrency=1 tests/web/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.

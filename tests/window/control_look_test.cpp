@@ -115,6 +115,10 @@ private slots:
         Shell shell;
         auto *button = shell.find<QPushButton>("a2");
         const QImage before = onWindow(shell, button);
+        // Focus goes to the active window only: on an X server with no
+        // window manager nothing activates it but the program.
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
         button->setFocus();
         QVERIFY(button->hasFocus());
         const QImage focused = onWindow(shell, button);

@@ -216,17 +216,26 @@ test("Ctrl+C copies the window's picture, with the same pixels as the screen", a
   assert.deepEqual(lesson.errors, []);
 });
 
-test("the drawing keeps what was drawn when the page's scale changes", async () => {
+// Not stretched: the drawing is made again at the new device pixels, the
+// same to the pixel as a page opened at that size from the start.
+test("the drawing keeps what was drawn when the page's scale changes, made again at the new pixels", async () => {
+  const drawing = lesson => lesson.page.evaluate(() => document.querySelector("#gamen canvas").toDataURL());
+  const runA1 = async lesson => {
+    await lesson.setSpeed(10);
+    await lesson.click("a1");
+    await lesson.waitForIdle();
+  };
   const lesson = await lessonAt();
-  await lesson.setSpeed(10);
-  await lesson.click("a1");
-  await lesson.waitForIdle();
+  await runA1(lesson);
   await lesson.page.setViewport({ width: 2036, height: 1324, deviceScaleFactor: 1, hasTouch: true });
   await lesson.page.waitForFunction(() => LL.scale === 2);
   const picture = await lesson.grab();
   const points = [[161, 105], [525, 365], [100, 200]];
   assert.deepEqual({ drawn: await lesson.drawn(points), shown: points.map(p => hex(picture.panel(...p))) },
                    { drawn: ["#000000", "#000000", "#FFFF00"], shown: ["#000000", "#000000", "#FFFF00"] });
+  const atTwiceFromTheStart = await lessonAt({ width: 2036, height: 1324 });
+  await runA1(atTwiceFromTheStart);
+  assert.ok(await drawing(lesson) === await drawing(atTwiceFromTheStart), "the drawing is not the one made at twice the size");
 });
 
 // Asyncify keeps each suspended run's frames in one buffer: 200 runs, the

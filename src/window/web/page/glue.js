@@ -231,7 +231,7 @@ const LL = (() => {
       el.appendChild(inside);
       n.inner = inside;
       n.actor = el;
-      panel = { canvas, ctx: canvas.getContext("2d"), lines, inside, back: colour(back), fore: colour(fore), k: 0 };
+      panel = { canvas, ctx: canvas.getContext("2d"), lines, inside, back: colour(back), fore: colour(fore), k: 0, held: [] };
       fitDrawing();
       listenPanel(canvas);
       break;
@@ -294,19 +294,21 @@ const LL = (() => {
   ll.isChecked = h => (nodes[h].input.checked ? 1 : 0);
   ll.setChecked = (h, on) => { nodes[h].input.checked = !!on; };
   ll.value = h => nodes[h].input.value;
-  ll.clearPanel = () => {
+  // The panel's drawing keeps what it was told since it was last cleared,
+  // so a new scale draws it all again at the new device pixels.
+  function clearDrawing() {
     const c = panel.ctx;
     c.fillStyle = panel.back;
     c.fillRect(0, 0, PANEL.w, PANEL.h);
-  };
-  ll.print = (x, y, px, text) => {
+  }
+  function printOnDrawing(x, y, px, text) {
     const c = panel.ctx;
     c.font = font(px, false);
     c.fillStyle = panel.fore;
     c.textBaseline = "alphabetic";
     c.fillText(text, x, y + metrics(px, false).ascent);
-  };
-  ll.panelLine = (x1, y1, x2, y2, rgb, width) => {
+  }
+  function lineOnDrawing(x1, y1, x2, y2, rgb, width) {
     const c = panel.ctx, o = lineOffset(width);
     c.strokeStyle = rgb < 0 ? panel.fore : colour(rgb);
     c.lineWidth = width;
@@ -316,7 +318,10 @@ const LL = (() => {
     c.moveTo(x1 + o, y1 + o);
     c.lineTo(x2 + o, y2 + o);
     c.stroke();
-  };
+  }
+  ll.clearPanel = () => { panel.held = []; clearDrawing(); };
+  ll.print = (...args) => { panel.held.push([printOnDrawing, args]); printOnDrawing(...args); };
+  ll.panelLine = (...args) => { panel.held.push([lineOnDrawing, args]); lineOnDrawing(...args); };
   ll.setTitle = text => { document.title = text; };
   ll.close = () => {
     ll.closed = true;
@@ -339,18 +344,11 @@ const LL = (() => {
     const k = (window.devicePixelRatio || 1) * scale;
     if (k === panel.k) return;
     const { canvas, ctx } = panel;
-    let old = null;
-    if (panel.k) {
-      old = document.createElement("canvas");
-      old.width = canvas.width; old.height = canvas.height;
-      old.getContext("2d").drawImage(canvas, 0, 0);
-    }
     canvas.width = Math.round(PANEL.w * k);
     canvas.height = Math.round(PANEL.h * k);
     ctx.setTransform(canvas.width / PANEL.w, 0, 0, canvas.height / PANEL.h, 0, 0);
-    ctx.fillStyle = panel.back;
-    ctx.fillRect(0, 0, PANEL.w, PANEL.h);
-    if (old) ctx.drawImage(old, 0, 0, PANEL.w, PANEL.h);
+    clearDrawing();
+    for (const [draw, args] of panel.held) draw(...args);
     panel.k = k;
   }
 

@@ -14,9 +14,6 @@ struct PointF {
 // A whole-pixel rectangle: top left and outer size.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
-    constexpr int right() const { return x + w; }
-    constexpr int bottom() const { return y + h; }
-    constexpr bool contains(PointF p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     friend bool operator==(const Rect &, const Rect &) = default;
 };
 

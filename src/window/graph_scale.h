@@ -44,7 +44,4 @@ constexpr std::int16_t y(int metres)
 constexpr float figureTop(float graphY) { return graphY + kFigureTopOffset; }
 constexpr float mapGuideY(float graphY) { return graphY + kMapGuideOffset; }
 
-constexpr PointF toWindow(PointF panel) { return {panel.x + kPanelLeft, panel.y + kPanelTop}; }
-constexpr PointF toPanel(PointF window) { return {window.x - kPanelLeft, window.y - kPanelTop}; }
-
 } // namespace lesson::graph

@@ -258,14 +258,6 @@ constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
     "Line9(0)", "Line9(1)", "Line9(2)", "Line9(3)", "Line9(4)", "Line9(5)", "Line9(6)", "Line9(7)",
     "Line9(8)", "Line9(9)", "Line9(10)", "Line9(11)", "Line9(12)", "Line9(13)", "Line9(14)"};
 
-template <class Table>
-auto findNamed(const Table &table, std::string_view name) -> decltype(&table[0])
-{
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [name](const auto &entry) { return entry.name == name; });
-    return found == table.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
@@ -296,7 +288,11 @@ bool LessonLayout::isLabel(Control control)
     return control == Control::thinRowLabel || control == Control::boldRowLabel;
 }
 
-const PaintedItem *LessonLayout::findItem(std::string_view name) { return findNamed(kWindowItems, name); }
-const ControlEntry *LessonLayout::findControl(std::string_view name) { return findNamed(kControls, name); }
+const ControlEntry *LessonLayout::findControl(std::string_view name)
+{
+    const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                    [name](const ControlEntry &entry) { return entry.name == name; });
+    return found == kControls.end() ? nullptr : &*found;
+}
 
 } // namespace lesson

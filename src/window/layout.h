@@ -117,7 +117,6 @@ public:
     // The label, or else the control, that Control names.
     static bool isLabel(Control control);
 
-    static const PaintedItem *findItem(std::string_view name);
     static const ControlEntry *findControl(std::string_view name);
 };
 

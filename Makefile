@@ -16,9 +16,11 @@ WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo \
 	$(if $(shell command -v npm),,npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-EXE := $(BUILD_DIR)/src/window/qt/linear-lesson
+EXE := $(BUILD_DIR)/src/desktop/linear-lesson
 
-.PHONY: all deps deps-web configure build run test bench screenshot package clean web web-test web-screenshot
+
+.PHONY: all deps deps-web configure build run core test clean web web-test web-screenshot \
+	web-bench screenshot bench package package-check test-asan
 
 all: build
 
@@ -51,7 +53,6 @@ run: build
 # The lesson's core on its own, with no toolkit: proves that nothing in it
 # needs one.
 CORE_BUILD_DIR := build-core
-.PHONY: core
 core: deps
 	cmake -S . -B $(CORE_BUILD_DIR) -DLINEAR_LESSON_SHELL=none -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(CORE_BUILD_DIR) -j $(JOBS)
@@ -63,7 +64,7 @@ test: build core
 	$(MAKE) web-test
 
 clean:
-	rm -rf $(BUILD_DIR) $(WEB_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CORE_BUILD_DIR) $(WEB_BUILD_DIR) $(PKG_BUILD_DIR) $(ASAN_BUILD_DIR)
 
 # The lesson as one offline page: `make web` builds it with emscripten and
 # prints its path last; `make web-test` runs its tests in headless Chromium.
@@ -77,11 +78,11 @@ web: deps-web
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 	@echo $(WEB_PAGE)
 
-tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps-web
-	cd tests/web && npm ci --no-audit --no-fund
+tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-web
+	cd tests/page && npm ci --no-audit --no-fund
 
-web-test: web build tests/web/node_modules/.package-lock.json
-	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/window/grab-window node --test --test-concurrency=1 tests/web/
+web-test: web build tests/page/node_modules/.package-lock.json
+	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 tests/page/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.
@@ -94,7 +95,6 @@ ASAN_ENV := QT_QPA_PLATFORM=offscreen \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: package-check test-asan
 
 package: deps
 	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF
@@ -114,7 +114,6 @@ test-asan: deps
 # Benchmarks (not tests): `make bench` prints the figures the README reports.
 # Under a real X server when Xvfb is there, else offscreen.
 BENCH_DIR := $(BUILD_DIR)/bench
-.PHONY: bench
 bench: build
 	@if command -v xvfb-run >/dev/null; then run="xvfb-run -a -s '-screen 0 1280x800x24'"; \
 	else run="env QT_QPA_PLATFORM=offscreen"; fi; \
@@ -125,18 +124,16 @@ bench: build
 	@$(MAKE) --no-print-directory web-bench
 
 # docs/page-screenshot.png: the page after a run, in headless Chromium.
-.PHONY: web-screenshot
-web-screenshot: web tests/web/node_modules/.package-lock.json
+web-screenshot: web tests/page/node_modules/.package-lock.json
 	mkdir -p docs
-	node tests/web/screenshot.js docs/page-screenshot.png
+	node tests/page/screenshot.js docs/page-screenshot.png
 
 # The page's figures, in headless Chromium.
-.PHONY: web-bench
-web-bench: web tests/web/node_modules/.package-lock.json
+web-bench: web tests/page/node_modules/.package-lock.json
 	@echo "== the page (headless Chromium)"
 	@node bench/page_bench.js
 
 # docs/screenshot.png: the lesson window as it first opens, grabbed offscreen.
 screenshot: build
 	mkdir -p docs
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/window/grab-window docs/screenshot.png
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/desktop/grab-window docs/screenshot.png

@@ -1,8 +1,8 @@
 // lesson-bench: what a run costs in the real window, and how well the waits
 // keep time without burning the processor. Prints one figure a line.
 
-#include "window/qt/desktop_lesson.h"
-#include "window/qt/shell_setup.h"
+#include "desktop/desktop_lesson.h"
+#include "desktop/shell_setup.h"
 
 #include <QApplication>
 #include <QComboBox>

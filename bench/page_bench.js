@@ -6,7 +6,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { launch, open, pageFile } = require("../tests/web/lib/lesson_page");
+const { launch, open, pageFile } = require("../tests/page/lib/lesson_page");
 
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #ifdef PROBE_LESSON_WINDOW
-#include "window/qt/desktop_lesson.h"
-#include "window/qt/shell_setup.h"
+#include "desktop/desktop_lesson.h"
+#include "desktop/shell_setup.h"
 #endif
 
 namespace {

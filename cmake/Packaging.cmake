@@ -3,7 +3,7 @@
 #   cmake --install <build>         installs into CMAKE_INSTALL_PREFIX
 #   cd <build> && cpack -G DEB      makes linear-lesson_<version>_<arch>.deb
 #
-# The executable's own install rule sits beside its target in src/window/qt.
+# The executable's own install rule sits beside its target in src/desktop.
 
 include(GNUInstallDirs)
 

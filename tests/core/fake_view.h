@@ -3,7 +3,7 @@
 // A recording stand-in for the lesson window: it keeps the state the logic
 // writes, so tests can look at the scene without a toolkit.
 
-#include "window/view.h"
+#include "lesson/base/view.h"
 
 #include <array>
 #include <map>

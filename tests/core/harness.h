@@ -5,7 +5,7 @@
 // resets inside waits and the tick's wrap run deterministically.
 
 #include "fake_view.h"
-#include "window/lesson.h"
+#include "lesson/window/lesson.h"
 
 #include <QMetaType>
 

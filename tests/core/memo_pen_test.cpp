@@ -1,5 +1,5 @@
 #include "harness.h"
-#include "memo/memo_pen.h"
+#include "lesson/memo/memo_pen.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "scenario/motion.h"
+#include "lesson/scenario/motion.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "harness.h"
-#include "scenario/scenario_runs.h"
+#include "lesson/scenario/scenario_runs.h"
 
 #include <QTest>
 

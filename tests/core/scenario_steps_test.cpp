@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "window/layout.h"
+#include "lesson/window/layout.h"
 
 #include <QTest>
 

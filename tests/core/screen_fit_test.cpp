@@ -1,4 +1,4 @@
-#include "window/screen_fit.h"
+#include "lesson/window/screen_fit.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "scenario/speed_text.h"
+#include "lesson/scenario/speed_text.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "harness.h"
-#include "scenario/step_clock.h"
+#include "lesson/scenario/step_clock.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The one table of the teacher's keys that both shells follow.
 
-#include "window/teacher_keys.h"
+#include "lesson/window/teacher_keys.h"
 
 #include <QTest>
 

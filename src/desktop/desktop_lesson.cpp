@@ -1,0 +1,11 @@
+#include "desktop/desktop_lesson.h"
+
+namespace lesson {
+
+DesktopLesson::DesktopLesson(EventPump *customPump) : pump(customPump ? *customPump : ownPump)
+{
+    window.attach(lesson);
+    lesson.load(); // Form1's Load: before the window is first shown
+}
+
+} // namespace lesson

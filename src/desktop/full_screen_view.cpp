@@ -1,0 +1,156 @@
+#include "desktop/full_screen_view.h"
+
+#include "lesson/window/layout.h"
+#include "desktop/qt_convert.h"
+#include "lesson/window/screen_fit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QtMath>
+
+namespace lesson {
+
+FullScreenView::FullScreenView() : scene_(new QGraphicsScene(this))
+{
+    setScene(scene_);
+    setSceneRect(0, 0, LessonLayout::kClientWidth, LessonLayout::kClientHeight);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(qt::colour(LessonLayout::kFormBack));
+    setWindowTitle(QString::fromUtf8(LessonLayout::kCaption));
+    // The panel follows the pen with no button held, as on the window.
+    viewport()->setMouseTracking(true);
+}
+
+FullScreenView::~FullScreenView()
+{
+    // The proxy would delete the window it holds.
+    release();
+}
+
+void FullScreenView::present(QWidget &window, QScreen *screen)
+{
+    release();
+    window_ = &window;
+    proxy_ = new QGraphicsProxyWidget(nullptr, Qt::Widget);
+    proxy_->setWidget(&window);
+    proxy_->setWindowFlags(Qt::Widget); // no frame of its own inside the scene
+    proxy_->setPos(0, 0);
+    scene_->addItem(proxy_);
+    window.show();
+    if (screen)
+        setGeometry(screen->geometry());
+    showFullScreen();
+    fit();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    scene_->setFocusItem(proxy_);
+}
+
+void FullScreenView::release()
+{
+    pressed_ = nullptr;
+    if (!proxy_)
+        return;
+    QWidget *window = window_;
+    proxy_->setWidget(nullptr);
+    scene_->removeItem(proxy_);
+    delete proxy_;
+    proxy_ = nullptr;
+    window_ = nullptr;
+    if (window) {
+        window->hide();
+        window->setAttribute(Qt::WA_QuitOnClose, true);
+    }
+}
+
+void FullScreenView::fit()
+{
+    const ScreenFit fitted = fitToScreen(viewport()->width(), viewport()->height());
+    scale_ = fitted.scale;
+    setTransform(QTransform::fromScale(scale_, scale_));
+    emit scaleChanged(scale_);
+}
+
+QPointF FullScreenView::toWindow(QPointF viewportPoint) const
+{
+    const QPointF scenePoint = viewportTransform().inverted().map(viewportPoint);
+    return proxy_ ? scenePoint - proxy_->pos() : scenePoint;
+}
+
+void FullScreenView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void FullScreenView::closeEvent(QCloseEvent *event)
+{
+    // Closing the full screen closes the lesson, as its own title bar would.
+    if (QWidget *window = window_)
+        window->close();
+    event->accept();
+}
+
+bool FullScreenView::route(QMouseEvent *event)
+{
+    if (!window_ || QApplication::activePopupWidget())
+        return false;
+    event->accept();
+    const QPointF at = toWindow(event->position());
+    const bool press = event->type() == QEvent::MouseButtonPress
+        || event->type() == QEvent::MouseButtonDblClick;
+    QWidget *target = pressed_;
+    if (press || !target) {
+        const QPoint pixel(qFloor(at.x()), qFloor(at.y()));
+        if (!window_->rect().contains(pixel))
+            return true; // on the bars: nothing there
+        target = window_->childAt(pixel);
+        if (!target)
+            target = window_;
+        if (press)
+            pressed_ = target;
+    }
+    // Let go before the release is delivered: its click may run a whole
+    // scenario, and a press inside that run's waits goes where it lands.
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        pressed_ = nullptr;
+    const QPointF local = target->mapFrom(window_.data(), at);
+    QMouseEvent mapped(event->type(), local, at, event->globalPosition(), event->button(),
+                       event->buttons(), event->modifiers(), event->pointingDevice());
+    mapped.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(target, &mapped);
+    return true;
+}
+
+void FullScreenView::mousePressEvent(QMouseEvent *event)
+{
+    if (!route(event))
+        QGraphicsView::mousePressEvent(event);
+}
+
+void FullScreenView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!route(event))
+        QGraphicsView::mouseMoveEvent(event);
+}
+
+void FullScreenView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!route(event))
+        QGraphicsView::mouseReleaseEvent(event);
+}
+
+void FullScreenView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!route(event))
+        QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+} // namespace lesson

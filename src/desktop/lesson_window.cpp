@@ -1,0 +1,162 @@
+#include "desktop/lesson_window.h"
+
+#include "lesson/window/lesson.h"
+#include "desktop/control_factory.h"
+#include "desktop/fonts.h"
+#include "desktop/graph_panel.h"
+#include "desktop/panel_surface.h"
+#include "desktop/presenter_screen.h"
+#include "desktop/qt_convert.h"
+#include "desktop/window_keys.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QtMath>
+
+namespace lesson {
+
+LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
+{
+    setWindowTitle(QString::fromUtf8(LessonLayout::kCaption));
+    setFont(LessonFonts::defaultFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(LessonLayout::kClientWidth, LessonLayout::kClientHeight);
+    buildItems();
+    buildControls();
+    buildFocusChain();
+    presenter_ = new PresenterScreen(*this);
+    keys_ = new WindowKeys(*this, *control<QAbstractButton>(LessonLayout::kNextButton), *presenter_);
+}
+
+LessonWindow::~LessonWindow() = default;
+
+void LessonWindow::buildItems()
+{
+    for (const PaintedItem &entry : LessonLayout::windowItems()) {
+        PaintedScene::Item item;
+        item.name = QString::fromUtf8(entry.name);
+        item.kind = entry.kind;
+        item.rect = QRectF(qt::rect(entry.rect));
+        item.line = qt::line(entry.line);
+        item.text = QString::fromUtf8(entry.text);
+        item.back = qt::colour(entry.back);
+        item.fore = qt::colour(entry.fore);
+        item.penWidth = entry.penWidth;
+        item.dashed = entry.dashed;
+        item.centred = entry.centred;
+        item.visible = entry.visible;
+        if (entry.kind == ItemKind::label) {
+            item.font = LessonFonts::font(
+                entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints, entry.bold);
+            if (entry.sizedToText) {
+                // The label grows or shrinks to its text; its top left stays.
+                const QFontMetricsF metrics(item.font);
+                item.rect.setSize(QSizeF(qCeil(metrics.horizontalAdvance(item.text)),
+                                         QFontMetrics(item.font).height()));
+            }
+        }
+        scene_.add(item);
+    }
+}
+
+void LessonWindow::buildControls()
+{
+    penButtons_ = new QButtonGroup(this);
+    penButtons_->setExclusive(true);
+    for (const ControlEntry &entry : LessonLayout::controls()) {
+        QWidget *container = this;
+        if (entry.container) {
+            container = std::string_view(entry.container) == LessonLayout::kPanel
+                            ? static_cast<QWidget *>(surface())
+                            : control(entry.container);
+        }
+        QWidget *widget = ControlFactory::create(entry, container);
+        widget->raise(); // the table is back to front
+        if (entry.kind == ControlKind::panel)
+            panel_ = static_cast<GraphPanel *>(widget);
+        if (entry.kind == ControlKind::optionButton)
+            penButtons_->addButton(static_cast<QRadioButton *>(widget), entry.index);
+    }
+}
+
+void LessonWindow::buildFocusChain()
+{
+    QWidget *previous = nullptr;
+    for (const char *name : LessonLayout::focusOrder()) {
+        QWidget *next = control(name);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        if (next)
+            previous = next;
+    }
+    panel_->setFocus(); // the panel holds the focus when the window opens
+}
+
+void LessonWindow::attach(Lesson &lesson)
+{
+    lesson_ = &lesson;
+    auto onClick = [this](const char *name, auto handler) {
+        connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this, handler);
+    };
+    for (const ScenarioButton &button : LessonLayout::scenarioButtons()) {
+        const Scenario scenario = button.scenario;
+        onClick(button.name, [&lesson, scenario] { lesson.start(scenario); });
+    }
+    onClick(LessonLayout::kResetButton, [&lesson] { lesson.reset(); });
+    onClick(LessonLayout::kSimulationBox, [&lesson] { lesson.simulationToggled(); });
+    onClick(LessonLayout::kQuitButton, [&lesson] { lesson.quit(); });
+    onClick(LessonLayout::kNextButton, [&lesson] { lesson.next(); });
+    onClick(LessonLayout::kMemoButton, [&lesson] { lesson.toggleMemo(); });
+    keys_->setPause([&lesson] { lesson.togglePause(); });
+    connect(penButtons_, &QButtonGroup::idClicked, this,
+            [&lesson](int index) { lesson.choosePen(index); });
+
+    PanelSurface *panelSurface = surface();
+    connect(panelSurface, &PanelSurface::mouseDown, this,
+            [&lesson](QPointF at) { lesson.penPressed(float(at.x()), float(at.y())); });
+    connect(panelSurface, &PanelSurface::mouseMove, this,
+            [&lesson](QPointF at) { lesson.penMoved(float(at.x()), float(at.y())); });
+    connect(panelSurface, &PanelSurface::mouseUp, this, [&lesson] { lesson.penReleased(); });
+}
+
+PanelSurface *LessonWindow::surface() const { return panel_ ? panel_->surface() : nullptr; }
+
+QRectF LessonWindow::itemRect(const QString &name) const
+{
+    const PaintedScene::Item *item = scene_.find(name);
+    if (!item)
+        return {};
+    if (item->kind == ItemKind::line)
+        return QRectF(item->line.p1(), item->line.p2()).normalized();
+    return item->rect;
+}
+
+bool LessonWindow::itemVisible(const QString &name) const
+{
+    const PaintedScene::Item *item = scene_.find(name);
+    return item && item->visible;
+}
+
+void LessonWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(event->rect(), qt::colour(LessonLayout::kFormBack));
+    scene_.paint(painter, event->region());
+}
+
+void LessonWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing by the title bar quits like the "終了" button, also from inside a run.
+    if (lesson_ && !lesson_->quitting())
+        lesson_->quit();
+    event->accept();
+}
+
+} // namespace lesson

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "desktop/painted_scene.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+
+namespace lesson {
+
+class GraphPanel;
+class Lesson;
+class PanelSurface;
+class PresenterScreen;
+class WindowKeys;
+
+// Form1, the lesson window: its controls from the layout table, and its
+// labels, shapes and lines painted behind them.
+class LessonWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LessonWindow(QWidget *parent = nullptr);
+    ~LessonWindow() override;
+
+    // Wires every control to its handler in `lesson`.
+    void attach(Lesson &lesson);
+
+    GraphPanel *panel() const { return panel_; }
+    PanelSurface *surface() const;
+    QButtonGroup *penButtons() const { return penButtons_; }
+    PaintedScene &scene() { return scene_; }
+    // Full screen, the black screen and the key sheet.
+    PresenterScreen &presenter() const { return *presenter_; }
+
+    // A control of the layout by its name.
+    template <class W = QWidget>
+    W *control(const char *name) const
+    {
+        return findChild<W *>(QString::fromUtf8(name));
+    }
+
+    // Where a painted item of the window stands now (window pixels); for a
+    // line its bounding box. Empty for an unknown name.
+    QRectF itemRect(const QString &name) const;
+    bool itemVisible(const QString &name) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildItems();
+    void buildControls();
+    void buildFocusChain();
+
+    PaintedScene scene_;
+    GraphPanel *panel_ = nullptr;
+    QButtonGroup *penButtons_ = nullptr;
+    Lesson *lesson_ = nullptr;
+    PresenterScreen *presenter_ = nullptr;
+    WindowKeys *keys_ = nullptr;
+};
+
+} // namespace lesson

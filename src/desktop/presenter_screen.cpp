@@ -1,0 +1,103 @@
+#include "desktop/presenter_screen.h"
+
+#include "desktop/full_screen_view.h"
+#include "desktop/lesson_window.h"
+#include "desktop/panel_surface.h"
+
+#include <QEvent>
+
+namespace lesson {
+
+PresenterScreen::PresenterScreen(LessonWindow &window)
+    : QObject(&window), window_(window), cover_(new ScreenCover(&window))
+{
+    // The lesson taken off the screen (it is ending) takes the full screen with it.
+    window.installEventFilter(this);
+}
+
+PresenterScreen::~PresenterScreen()
+{
+    if (view_)
+        view_->release();
+}
+
+bool PresenterScreen::fullScreen() const { return view_ && view_->presented(); }
+
+FullScreenView *PresenterScreen::fullScreenView() const { return fullScreen() ? view_.get() : nullptr; }
+
+QWidget &PresenterScreen::shownWindow() const
+{
+    return fullScreen() ? static_cast<QWidget &>(*view_) : static_cast<QWidget &>(window_);
+}
+
+bool PresenterScreen::shows(const QWidget *topLevel) const
+{
+    return topLevel == &window_ || (fullScreen() && topLevel == view_.get());
+}
+
+void PresenterScreen::enterFullScreen()
+{
+    if (fullScreen())
+        return;
+    switching_ = true;
+    QScreen *screen = window_.screen();
+    windowedPlaceKnown_ = window_.isVisible();
+    if (windowedPlaceKnown_)
+        windowedPlace_ = window_.pos();
+    window_.hide();
+    if (!view_) {
+        view_ = std::make_unique<FullScreenView>();
+        connect(view_.get(), &FullScreenView::scaleChanged, this, [this](qreal scale) {
+            if (fullScreen())
+                window_.surface()->setPresentationScale(scale);
+        });
+    }
+    view_->present(window_, screen);
+    window_.surface()->setPresentationScale(view_->scale());
+    cover_->follow(shownWindow());
+    switching_ = false;
+}
+
+void PresenterScreen::leaveFullScreen()
+{
+    if (!fullScreen())
+        return;
+    switching_ = true;
+    view_->release();
+    view_->hide();
+    window_.surface()->setPresentationScale(1);
+    // Back as designed, where it stood.
+    window_.resize(LessonLayout::kClientWidth, LessonLayout::kClientHeight);
+    if (windowedPlaceKnown_)
+        window_.move(windowedPlace_);
+    window_.show();
+    window_.activateWindow();
+    cover_->follow(shownWindow());
+    switching_ = false;
+}
+
+void PresenterScreen::toggleFullScreen()
+{
+    if (fullScreen())
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void PresenterScreen::cover(ScreenCover::Kind kind) { cover_->cover(shownWindow(), kind); }
+
+void PresenterScreen::uncover() { cover_->uncover(); }
+
+bool PresenterScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window_ && event->type() == QEvent::Hide && !switching_ && fullScreen()) {
+        // Hidden while shown full screen: the lesson is ending.
+        switching_ = true;
+        view_->release();
+        view_->hide();
+        switching_ = false;
+    }
+    return false;
+}
+
+} // namespace lesson

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "desktop/screen_cover.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+
+namespace lesson {
+
+class FullScreenView;
+class LessonWindow;
+
+// How the lesson window stands in front of the class: as designed, or full
+// screen scaled to fit; and the black screen and the key sheet in front of
+// it. Switching keeps everything: the same widgets, the same run, and the
+// panel's drawing re-made at the new scale.
+class PresenterScreen : public QObject {
+    Q_OBJECT
+public:
+    explicit PresenterScreen(LessonWindow &window);
+    ~PresenterScreen() override;
+
+    void enterFullScreen();
+    void leaveFullScreen();
+    void toggleFullScreen();
+    bool fullScreen() const;
+    // The full-screen view while the lesson is in it, else null.
+    FullScreenView *fullScreenView() const;
+
+    // The black screen or the key sheet, until uncover().
+    void cover(ScreenCover::Kind kind);
+    void uncover();
+    bool covered() const { return cover_->covering(); }
+    const ScreenCover &screenCover() const { return *cover_; }
+
+    // Whether `topLevel` is a window that shows the lesson now.
+    bool shows(const QWidget *topLevel) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &shownWindow() const;
+
+    LessonWindow &window_;
+    std::unique_ptr<FullScreenView> view_;
+    ScreenCover *cover_;
+    QPoint windowedPlace_;
+    bool windowedPlaceKnown_ = false;
+    bool switching_ = false;
+};
+
+} // namespace lesson

@@ -1,0 +1,124 @@
+#include "desktop/window_keys.h"
+
+#include "desktop/presenter_screen.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace lesson {
+
+namespace {
+
+// A presenter sends the bare key; with Ctrl, Alt or Meta held it is some
+// other command and keeps its usual meaning.
+bool bare(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return held == Qt::NoModifier;
+}
+
+} // namespace
+
+WindowKeys::WindowKeys(QWidget &window, QAbstractButton &next, PresenterScreen &screen)
+    : QObject(&window), window_(window), next_(next), screen_(screen)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+WindowKeys::~WindowKeys()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // Only keys meant for the lesson, on the window or full screen: a popup
+    // such as the speed box's list is a window of its own and keeps its keys.
+    if (!screen_.shows(static_cast<QWidget *>(watched)->window()))
+        return false;
+    return handleKeyPress(*static_cast<QKeyEvent *>(event));
+}
+
+bool WindowKeys::handleKeyPress(QKeyEvent &key)
+{
+    const QLineEdit *box = editableFocus();
+    KeyPress press;
+    press.key = teacherKey(key);
+    press.repeat = key.isAutoRepeat();
+    press.typing = box != nullptr;
+    press.selection = box && box->hasSelectedText();
+    press.covered = screen_.covered();
+    press.fullScreen = screen_.fullScreen();
+    const KeyAction action = keyAction(press);
+    switch (action) {
+    case KeyAction::usual: return false;
+    case KeyAction::nothing: break;
+    // click() does nothing while the button is disabled, so a key releases
+    // a wait exactly when a click on "次" would.
+    case KeyAction::next: next_.click(); break;
+    case KeyAction::pause:
+        if (pause_)
+            pause_();
+        break;
+    case KeyAction::enterFullScreen: screen_.enterFullScreen(); break;
+    case KeyAction::leaveFullScreen: screen_.leaveFullScreen(); break;
+    case KeyAction::toggleFullScreen: screen_.toggleFullScreen(); break;
+    case KeyAction::blank: screen_.cover(ScreenCover::Kind::black); break;
+    case KeyAction::keySheet: screen_.cover(ScreenCover::Kind::keySheet); break;
+    case KeyAction::uncover: screen_.uncover(); break;
+    case KeyAction::copyPicture: copyWindowPicture(); break;
+    }
+    key.accept();
+    return true;
+}
+
+TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Copy))
+        return TeacherKey::copy;
+    if (!bare(key))
+        return TeacherKey::other;
+    switch (key.key()) {
+    case Qt::Key_PageDown: return TeacherKey::pageDown;
+    case Qt::Key_Right: return TeacherKey::right;
+    case Qt::Key_PageUp: return TeacherKey::pageUp;
+    case Qt::Key_Left: return TeacherKey::left;
+    case Qt::Key_P: return TeacherKey::p;
+    case Qt::Key_Pause: return TeacherKey::pause;
+    case Qt::Key_F: return TeacherKey::f;
+    case Qt::Key_F1: return TeacherKey::f1;
+    case Qt::Key_F5: return TeacherKey::f5;
+    case Qt::Key_F11: return TeacherKey::f11;
+    case Qt::Key_Escape: return TeacherKey::escape;
+    case Qt::Key_Period: return TeacherKey::fullStop;
+    case Qt::Key_B: return TeacherKey::b;
+    default: return TeacherKey::other;
+    }
+}
+
+QLineEdit *WindowKeys::editableFocus() const
+{
+    QWidget *focus = window_.focusWidget();
+    if (auto *combo = qobject_cast<QComboBox *>(focus))
+        focus = combo->isEditable() ? combo->lineEdit() : nullptr;
+    auto *box = qobject_cast<QLineEdit *>(focus);
+    return box && !box->isReadOnly() ? box : nullptr;
+}
+
+void WindowKeys::copyWindowPicture()
+{
+    // Rendered at the screen's pixel ratio, so a projector's scale copies sharp.
+    QGuiApplication::clipboard()->setImage(window_.grab().toImage());
+}
+
+} // namespace lesson

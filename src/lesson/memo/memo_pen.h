@@ -1,0 +1,54 @@
+#pragma once
+
+#include "lesson/base/form_state.h"
+#include "lesson/base/view.h"
+
+#include <array>
+#include <cstdint>
+
+namespace lesson {
+
+// The classic 16-colour palette that the pen colours index.
+Rgb classicColour(std::int16_t index);
+
+struct PenChoice {
+    std::int16_t colour; // classic palette index
+    int width;           // pixels
+};
+
+// The eight pen buttons Option1(0) to Option1(7): the lower row thin, the
+// upper row bold, each red, green, blue and an eraser in the panel's yellow,
+// the erasers wider than the pens of their row.
+inline constexpr std::array<PenChoice, 8> kPenPalette{{
+    {12, 3}, {10, 3}, {9, 3}, {14, 10},
+    {12, 6}, {10, 6}, {9, 6}, {14, 20},
+}};
+
+// Memo mode, the pen palette and freehand drawing on the graph panel.
+class MemoPen {
+public:
+    MemoPen(LessonView &view, FormState &state);
+
+    // The reset's share: red pen at width 3, memo mode off, pen up, the
+    // palette disabled. The marked pen button stays marked.
+    void reset();
+
+    // "メモ": switches memo mode and with it the palette.
+    void toggleMemo();
+    // A pen button: sets the pen colour and the panel's pen width.
+    void choosePen(int index);
+
+    // Strokes, in panel pixels as the mouse delivered them, any button.
+    void mouseDown(float x, float y);
+    void mouseMove(float x, float y);
+    void mouseUp();
+
+private:
+    void enablePalette(bool enabled);
+    void rememberPoint(float x, float y);
+
+    LessonView &view_;
+    FormState &state_;
+};
+
+} // namespace lesson

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lesson/scenario/motion.h"
+#include "lesson/base/view.h"
+
+namespace lesson {
+
+// The controls of one mover: its figure and its position guide pair.
+struct MoverControls {
+    Figure figure;
+    float figureLeft; // window pixels; figures never move sideways
+    Line guideOnMap;  // index 0, window pixels
+    Line guideInPanel; // index 1, panel pixels
+};
+
+inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::asanMapGuide, Line::asanPanelGuide};
+inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::bsanMapGuide, Line::bsanPanelGuide};
+inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide, Line::busPanelGuide};
+
+// What a step draws. Each overlay reads its check box afresh and does
+// nothing while the box is unchecked, so an overlay stays where it was put
+// last.
+class StepOverlays {
+public:
+    explicit StepOverlays(LessonView &view) : view_(view) {}
+
+    void showMinute(int minute);
+    void placeFigure(const MoverControls &mover, const MoverPosition &at);
+    // The trace segment from `previous` (if sen is checked); then, checked
+    // or not, `previous` becomes `current`.
+    void trace(PointF &previous, PointF current);
+    // The position guide pair from the figure across to the graph point.
+    void positionGuides(const MoverControls &mover, PointF current);
+    // The vertical time guide from `top` down to the time axis.
+    void timeGuide(int minute, float top);
+    // Text2 under the time axis, 25 pixels left of the time guide.
+    void timeValue(int minute);
+    // A distance box at the panel's left edge, 15 pixels above the point.
+    void distanceValue(TextBox box, int metres, float y);
+
+private:
+    bool checked(Check check) const { return view_.isChecked(check); }
+
+    LessonView &view_;
+};
+
+} // namespace lesson

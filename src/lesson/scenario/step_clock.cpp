@@ -1,0 +1,125 @@
+#include "lesson/scenario/step_clock.h"
+
+#include "lesson/scenario/speed_text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lesson {
+
+namespace {
+
+// Marks the wait that pumps now as the innermost one, held or not, for as
+// long as it lasts; a wait nested inside it takes over and gives it back.
+class InnermostWait {
+public:
+    InnermostWait(bool &innermostHeld, bool held) : flag_(innermostHeld), outer_(innermostHeld)
+    {
+        flag_ = held;
+    }
+    ~InnermostWait() { flag_ = outer_; }
+    InnermostWait(const InnermostWait &) = delete;
+    InnermostWait &operator=(const InnermostWait &) = delete;
+
+private:
+    bool &flag_;
+    bool outer_;
+};
+
+} // namespace
+
+StepClock::StepClock(LessonView &view, EventPump &pump, FormState &state)
+    : view_(view), pump_(pump), state_(state)
+{
+}
+
+void StepClock::delay(std::int32_t ms)
+{
+    const InnermostWait waiting(innermostHeld_, false);
+    std::uint32_t start = pump_.tickCount();
+    std::uint32_t now = start;
+    // The elapsed time as a signed 32-bit difference of two wrapping counts.
+    const auto elapsed = [&] { return static_cast<std::int32_t>(now - start); };
+    for (;;) {
+        if (state_.quitting)
+            return;
+        if (state_.paused) {
+            // The time held does not count: afterwards the wait goes on
+            // with what it had left.
+            const std::uint32_t spent = pump_.tickCount() - start;
+            if (holdWhilePaused() != Hold::resumed)
+                return;
+            now = pump_.tickCount();
+            start = now - spent;
+        }
+        if (elapsed() >= ms)
+            return;
+        now = pump_.tickCount();
+        const std::int64_t remaining = std::int64_t(ms) - elapsed();
+        const int sleepLimit = static_cast<int>(
+            std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<int>::max()));
+        pump_.pumpEvents(sleepLimit);
+    }
+}
+
+StepClock::Hold StepClock::holdWhilePaused()
+{
+    const InnermostWait holding(innermostHeld_, true);
+    heldStep_ = false;
+    // Nothing but an event can lift the pause: sleep until the next one.
+    while (state_.paused && !state_.quitting && !heldStep_)
+        pump_.pumpEvents(-1);
+    const bool stepped = heldStep_;
+    heldStep_ = false;
+    if (state_.quitting)
+        return Hold::ended;
+    return stepped ? Hold::stepped : Hold::resumed;
+}
+
+void StepClock::automaticWait()
+{
+    delay(speedMilliseconds(view_.speedText()));
+}
+
+void StepClock::manualWait(int minute, int lastMinute)
+{
+    if (state_.quitting)
+        return;
+    if (minute >= lastMinute) {
+        setNextEnabled(false);
+        return;
+    }
+    const InnermostWait waiting(innermostHeld_, false);
+    setNextEnabled(true);
+    // Pumps at least once, even when the flag is already set; sleeps in the
+    // pump only while nothing but the next event can set it.
+    do {
+        pump_.pumpEvents(state_.stepReleased ? 0 : -1);
+    } while (!state_.stepReleased && !state_.quitting);
+    state_.stepReleased = false;
+}
+
+void StepClock::releaseStep()
+{
+    if (innermostHeld_) {
+        // A held automatic wait takes the press as its one minute; the
+        // manual waits' flag is left as the runs have it.
+        heldStep_ = true;
+        return;
+    }
+    state_.stepReleased = true;
+    setNextEnabled(false);
+}
+
+void StepClock::setNextEnabled(bool enabled)
+{
+    nextEnabled_ = enabled;
+    showNext();
+}
+
+void StepClock::showNext()
+{
+    view_.setEnabled(Control::next, nextEnabled_ || state_.paused);
+}
+
+} // namespace lesson

@@ -1,0 +1,298 @@
+#include "lesson/window/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace lesson {
+
+namespace {
+
+using K = ItemKind;
+using C = ControlKind;
+
+constexpr Rgb kWhite = Rgb::hex(0xFFFFFF);
+constexpr Rgb kBlack = Rgb::hex(0x000000);
+constexpr Rgb kGreen = LessonLayout::kFormBack;
+
+// A white label on the form's green.
+constexpr PaintedItem greenLabel(const char *name, Rect rect, const char *text,
+                                 double points, bool sizedToText)
+{
+    return {.name = name, .kind = K::label, .rect = rect, .line = {}, .text = text,
+            .back = kGreen, .fore = kWhite, .penWidth = 0, .dashed = false,
+            .points = points, .bold = false, .centred = false,
+            .sizedToText = sizedToText, .visible = true};
+}
+
+// One letter of a mover's name tag under the map: bold, black, centred.
+constexpr PaintedItem nameTag(const char *name, Rect rect, const char *text, Rgb back,
+                              bool sizedToText)
+{
+    return {.name = name, .kind = K::label, .rect = rect, .line = {}, .text = text,
+            .back = back, .fore = kBlack, .penWidth = 0, .dashed = false,
+            .points = 20.25, .bold = true, .centred = true,
+            .sizedToText = sizedToText, .visible = true};
+}
+
+constexpr PaintedItem shape(const char *name, ItemKind kind, Rect rect, Rgb border,
+                            int borderWidth, Rgb fill)
+{
+    return {.name = name, .kind = kind, .rect = rect, .line = {}, .text = nullptr,
+            .back = fill, .fore = border, .penWidth = borderWidth, .dashed = false,
+            .points = 0, .bold = false, .centred = false, .sizedToText = false,
+            .visible = true};
+}
+
+constexpr PaintedItem line(const char *name, LineEnds ends, Rgb colour, int width,
+                           bool dashed)
+{
+    return {.name = name, .kind = K::line, .rect = {}, .line = ends, .text = nullptr,
+            .back = {}, .fore = colour, .penWidth = width, .dashed = dashed,
+            .points = 0, .bold = false, .centred = false, .sizedToText = false,
+            .visible = true};
+}
+
+// Back to front: the road surface and the station lie furthest back, the pen
+// row labels in front; the road's end lines and the guides lie in front of the
+// figures, so a figure at either end passes under the red line.
+constexpr std::array kWindowItems = {
+    shape("Shape4", K::rectangle, {120, 592, 185, 33}, Rgb::hex(0x804000), 1, Rgb::hex(0xFFC080)),
+    shape("Shape6", K::rectangle, {184, 568, 65, 25}, Rgb::hex(0xC04000), 1, Rgb::hex(0xFFC080)),
+    shape("Shape2", K::rectangle, {120, 128, 185, 399}, {}, 0, Rgb::hex(0xE0E0E0)),
+    shape("Shape1(2)", K::rectangle, {264, 504, 25, 50}, Rgb::hex(0x804040), 1, Rgb::hex(0xFF8000)),
+    shape("Shape1(0)", K::oval, {192, 104, 50, 50}, Rgb::hex(0x404000), 1, Rgb::hex(0xFFFF00)),
+    shape("Shape1(1)", K::oval, {128, 104, 50, 50}, Rgb::hex(0x000040), 1, Rgb::hex(0x00FFFF)),
+    greenLabel("Label1", {336, 56, 322, 27}, "Ａさんが出発してからの時間", 20.25, true),
+    greenLabel("Label2", {744, 56, 27, 27}, "分", 20.25, true),
+    greenLabel("Label3", {928, 608, 64, 16}, "表示速度", 12, true),
+    nameTag("Label4(0)", {200, 560, 33, 35}, "Ｂ", Rgb::hex(0xFFFF00), true),
+    nameTag("Label5", {136, 560, 33, 27}, "Ａ", Rgb::hex(0x00FFFF), false),
+    line("Line2", {{184, 128}, {184, 528}}, kBlack, 1, true),
+    PaintedItem{.name = "Label6", .kind = K::label, .rect = {8, 8, 180, 27}, .line = {},
+     .text = "１次関数の利用", .back = Rgb::hex(0x0000FF), .fore = kWhite, .penWidth = 0,
+     .dashed = false, .points = 20.25, .bold = false, .centred = false,
+     .sizedToText = true, .visible = true},
+    greenLabel("Label7", {512, 608, 51, 19}, "位　置", 14.25, true),
+    line("Line4(0)", {{139, 648}, {166, 648}}, Rgb::hex(0x0000FF), 3, false),
+    line("Line3(0)", {{203, 648}, {231, 648}}, Rgb::hex(0x808000), 3, false),
+    greenLabel("Label9", {656, 608, 57, 25}, "時　間", 15.75, false),
+    greenLabel("Label10", {693, 632, 19, 19}, "値", 14.25, true),
+    greenLabel("Label11", {352, 608, 74, 19}, "グ　ラ　フ", 14.25, true),
+    line("Line7", {{248, 128}, {248, 528}}, kBlack, 1, true),
+    shape("Shape5", K::oval, {152, 48, 129, 41}, Rgb::hex(0x00C000), 10, Rgb::hex(0xC0FFC0)),
+    line("Line8", {{304, 128}, {120, 128}}, Rgb::hex(0xFF0000), 5, false),
+    nameTag("Label13", {256, 560, 33, 43}, "バ", Rgb::hex(0xFF8000), false),
+    nameTag("Label14", {136, 584, 33, 27}, "さ", Rgb::hex(0x00FFFF), false),
+    nameTag("Label15", {136, 608, 33, 27}, "ん", Rgb::hex(0x00FFFF), false),
+    nameTag("Label16", {200, 584, 33, 27}, "さ", Rgb::hex(0xFFFF00), true),
+    nameTag("Label17", {200, 608, 33, 27}, "ん", Rgb::hex(0xFFFF00), false),
+    nameTag("Label18", {256, 600, 33, 35}, "ス", Rgb::hex(0xFF8000), false),
+    line("Line1", {{304, 528}, {120, 528}}, Rgb::hex(0xFF0000), 5, false),
+    shape("Shape3", K::oval, {176, 64, 41, 17}, kWhite, 3, Rgb::hex(0x00FFFF)),
+    line("Line5(0)", {{259, 648}, {286, 648}}, Rgb::hex(0x800000), 3, false),
+    PaintedItem{.name = "Label8", .kind = K::label, .rect = {224, 56, 40, 19}, .line = {},
+     .text = "公園", .back = Rgb::hex(0xC0FFC0), .fore = kBlack, .penWidth = 0, .dashed = false,
+     .points = 14.25, .bold = true, .centred = false, .sizedToText = true,
+     .visible = true},
+    PaintedItem{.name = "Label12", .kind = K::label, .rect = {176, 600, 20, 19}, .line = {},
+     .text = "駅", .back = Rgb::hex(0xFFC080), .fore = Rgb::hex(0x804000), .penWidth = 0, .dashed = false,
+     .points = 14.25, .bold = true, .centred = false, .sizedToText = true,
+     .visible = true},
+    greenLabel("Label19", {544, 632, 19, 19}, "値", 14.25, true),
+    greenLabel("Label20", {352, 635, 89, 17}, "シミュレーション", 0, false),
+    greenLabel("Label4(2)", {648, 11, 24, 12}, "太字", 0, true),
+    greenLabel("Label4(1)", {648, 27, 24, 12}, "細字", 0, true),
+};
+
+constexpr ControlEntry button(const char *name, const char *container, Rect rect,
+                             const char *text, Rgb back, double points, bool bold)
+{
+    return {.name = name, .kind = C::colouredButton, .container = container,
+            .rect = rect, .text = text, .back = back, .fore = kBlack,
+            .systemColours = false, .points = points, .bold = bold,
+            .rightAligned = false, .initialValue = 0, .index = -1};
+}
+
+constexpr ControlEntry systemButton(const char *name, Rect rect, const char *text,
+                                   double points)
+{
+    return {.name = name, .kind = C::standardButton, .container = nullptr,
+            .rect = rect, .text = text, .back = {}, .fore = {}, .systemColours = true,
+            .points = points, .bold = false, .rightAligned = false,
+            .initialValue = 0, .index = -1};
+}
+
+constexpr ControlEntry checkBox(const char *name, Rect rect, int checked)
+{
+    return {.name = name, .kind = C::checkBox, .container = nullptr, .rect = rect,
+            .text = "", .back = kGreen, .fore = kWhite, .systemColours = false,
+            .points = 0, .bold = false, .rightAligned = false,
+            .initialValue = checked, .index = -1};
+}
+
+constexpr ControlEntry penButton(const char *name, int index, Rect rect, const char *text)
+{
+    return {.name = name, .kind = C::optionButton, .container = nullptr, .rect = rect,
+            .text = text, .back = kGreen, .fore = kWhite, .systemColours = false,
+            .points = 0, .bold = false, .rightAligned = false,
+            .initialValue = index == 0 ? 1 : 0, .index = index};
+}
+
+constexpr ControlEntry textBox(const char *name, const char *container, Rect rect,
+                              const char *text, double points)
+{
+    return {.name = name, .kind = C::textBox, .container = container, .rect = rect,
+            .text = text, .back = kWhite, .fore = kBlack, .systemColours = false,
+            .points = points, .bold = false, .rightAligned = true,
+            .initialValue = 0, .index = -1};
+}
+
+constexpr ControlEntry frame(const char *name, Rect rect, const char *caption,
+                            Rgb back, Rgb captionColour)
+{
+    return {.name = name, .kind = C::frame, .container = nullptr, .rect = rect,
+            .text = caption, .back = back, .fore = captionColour,
+            .systemColours = false, .points = 15.75, .bold = true,
+            .rightAligned = false, .initialValue = 0, .index = -1};
+}
+
+constexpr Rgb kAutomatic = Rgb::hex(0xFFFF80);
+constexpr Rgb kManual = Rgb::hex(0x00FFFF);
+
+// Back to front. The frames lie furthest back, so the scenario buttons that
+// belong to the window (a1, ab1, a2, ab2, tugihe) show in front of them; a
+// frame's children follow their frame, the panel's children the panel.
+constexpr std::array kControls = {
+    frame("Frame2", {8, 360, 97, 289}, "手動", Rgb::hex(0x00C0C0), Rgb::hex(0xC00000)),
+    button("b2", "Frame2", {8, 72, 65, 33}, "Ｂさん", kManual, 12, true),
+    button("bus2", "Frame2", {8, 112, 65, 33}, "バ　ス", kManual, 12, true),
+    button("abus2", "Frame2", {8, 200, 81, 41}, "Ａさん・バス", kManual, 0, false),
+    frame("Frame1", {8, 96, 97, 249}, "自動", Rgb::hex(0xC0C000), Rgb::hex(0x0000C0)),
+    button("b1", "Frame1", {8, 72, 65, 33}, "Ｂさん", kAutomatic, 12, true),
+    button("bus1", "Frame1", {8, 112, 65, 33}, "バ　ス", kAutomatic, 12, true),
+    button("abus1", "Frame1", {8, 200, 81, 41}, "Ａさん・バス", kAutomatic, 9.75, false),
+    ControlEntry{.name = "gamen", .kind = C::panel, .container = nullptr, .rect = LessonLayout::kPanelRect,
+     .text = "", .back = LessonLayout::kPanelBack, .fore = LessonLayout::kPanelFore,
+     .systemColours = false, .points = 0, .bold = false, .rightAligned = false,
+     .initialValue = 0, .index = -1},
+    textBox("Text2", "gamen", {160, 512, 41, 28}, "80", 20.25),
+    textBox("Text4", "gamen", {280, 512, 65, 28}, "4000", 18),
+    textBox("Text3", "gamen", {208, 512, 65, 28}, "4000", 18),
+    systemButton("end", {928, 8, 73, 33}, "終了", 12),
+    button("a1", nullptr, {16, 128, 65, 33}, "Ａさん", kAutomatic, 12, true),
+    textBox("Text1", nullptr, {664, 48, 73, 33}, "0", 18),
+    ControlEntry{.name = "Combo1", .kind = C::comboBox, .container = nullptr, .rect = {944, 632, 49, 21},
+     .text = "100", .back = {}, .fore = {}, .systemColours = true, .points = 9.75,
+     .bold = false, .rightAligned = false, .initialValue = 0, .index = -1},
+    button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false),
+    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", Rgb::hex(0x80FF80), 0, false),
+    checkBox("iti", {576, 608, 17, 17}, 0),
+    button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true),
+    button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false),
+    button("tugihe", nullptr, {40, 608, 57, 33}, "次", Rgb::hex(0xFFC080), 0, false),
+    checkBox("jikan", {728, 608, 17, 17}, 0),
+    checkBox("atai", {728, 632, 17, 17}, 0),
+    checkBox("sen", {440, 608, 17, 17}, 1),
+    checkBox("atai2", {576, 632, 17, 17}, 0),
+    checkBox("sim", {440, 632, 17, 17}, 0),
+    systemButton("Command5", {584, 8, 57, 33}, "メモ", 12),
+    penButton("Option1(0)", 0, {680, 24, 57, 17}, "赤色"),
+    penButton("Option1(1)", 1, {736, 24, 57, 17}, "緑色"),
+    penButton("Option1(2)", 2, {792, 24, 57, 17}, "青色"),
+    penButton("Option1(3)", 3, {848, 24, 81, 17}, "消しゴム"),
+    penButton("Option1(4)", 4, {680, 8, 57, 17}, "赤色"),
+    penButton("Option1(5)", 5, {736, 8, 57, 17}, "緑色"),
+    penButton("Option1(6)", 6, {792, 8, 57, 17}, "青色"),
+    penButton("Option1(7)", 7, {848, 8, 81, 17}, "消しゴム"),
+};
+
+// Back to front; all start parked below the panel's inside (y 501).
+constexpr std::array kPanelLines = {
+    PanelLineEntry{"Line3(1)", {{8, 520}, {32, 520}}, Rgb::hex(0x808000), 3},
+    PanelLineEntry{"Line4(1)", {{40, 520}, {64, 520}}, Rgb::hex(0x0000FF), 3},
+    PanelLineEntry{"Line6", {{104, 520}, {128, 520}}, Rgb::hex(0x00C000), 3},
+    PanelLineEntry{"Line5(1)", {{72, 520}, {96, 520}}, Rgb::hex(0xFF0000), 3},
+    PanelLineEntry{"Line9(0)", {{464, 520}, {512, 520}}, Rgb::hex(0x008000), 2},
+};
+
+constexpr std::array<const char *, 6> kSpeedChoices = {"10", "50", "100", "150", "200", "250"};
+
+constexpr std::array<const char *, 34> kFocusOrder = {
+    "gamen", "end", "a1", "Text1", "Combo1", "ab1", "syoki", "iti", "a2", "ab2",
+    "tugihe", "jikan", "Text2", "atai", "sen", "b1", "bus1", "abus1", "b2", "bus2",
+    "abus2", "atai2", "Text3", "Text4", "sim", "Command5",
+    "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)",
+    "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
+};
+
+constexpr std::array kScenarioButtons = {
+    ScenarioButton{"a1", Scenario::asanAutomatic},
+    ScenarioButton{"a2", Scenario::asanManual},
+    ScenarioButton{"b1", Scenario::bsanAutomatic},
+    ScenarioButton{"b2", Scenario::bsanManual},
+    ScenarioButton{"ab1", Scenario::asanBsanAutomatic},
+    ScenarioButton{"ab2", Scenario::asanBsanManual},
+    ScenarioButton{"bus1", Scenario::busAutomatic},
+    ScenarioButton{"bus2", Scenario::busManual},
+    ScenarioButton{"abus1", Scenario::asanBusAutomatic},
+    ScenarioButton{"abus2", Scenario::asanBusManual},
+};
+static_assert(kScenarioButtons.size() == kScenarioCount);
+
+// In the order of the enumerations.
+constexpr std::array<const char *, kFigureCount> kFigureNames = {"Shape1(0)", "Shape1(1)", "Shape1(2)"};
+constexpr std::array<const char *, kLineCount> kLineNames = {
+    "Line3(0)", "Line3(1)", "Line4(0)", "Line4(1)", "Line5(0)", "Line5(1)", "Line6"};
+constexpr std::array<const char *, kTextBoxCount> kTextBoxNames = {"Text1", "Text2", "Text3", "Text4"};
+constexpr std::array<const char *, kCheckCount> kCheckNames = {
+    "sen", "sim", "iti", "atai2", "jikan", "atai"};
+constexpr std::array<const char *, kControlCount> kControlNames = {
+    "tugihe",
+    "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)",
+    "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
+    "Label4(1)", "Label4(2)",
+};
+
+constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
+    "Line9(0)", "Line9(1)", "Line9(2)", "Line9(3)", "Line9(4)", "Line9(5)", "Line9(6)", "Line9(7)",
+    "Line9(8)", "Line9(9)", "Line9(10)", "Line9(11)", "Line9(12)", "Line9(13)", "Line9(14)"};
+
+} // namespace
+
+std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
+std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
+std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
+std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
+std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
+std::span<const ScenarioButton> LessonLayout::scenarioButtons() { return kScenarioButtons; }
+
+const char *LessonLayout::name(Figure figure) { return kFigureNames[std::size_t(figure)]; }
+const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]; }
+const char *LessonLayout::name(TextBox box) { return kTextBoxNames[std::size_t(box)]; }
+const char *LessonLayout::name(Check check) { return kCheckNames[std::size_t(check)]; }
+const char *LessonLayout::name(Control control) { return kControlNames[std::size_t(control)]; }
+
+const char *LessonLayout::gridLineName(int index)
+{
+    return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
+}
+
+bool LessonLayout::onMap(Line line)
+{
+    return line == Line::asanMapGuide || line == Line::bsanMapGuide || line == Line::busMapGuide;
+}
+
+bool LessonLayout::isLabel(Control control)
+{
+    return control == Control::thinRowLabel || control == Control::boldRowLabel;
+}
+
+const ControlEntry *LessonLayout::findControl(std::string_view name)
+{
+    const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                    [name](const ControlEntry &entry) { return entry.name == name; });
+    return found == kControls.end() ? nullptr : &*found;
+}
+
+} // namespace lesson

@@ -1,0 +1,63 @@
+#include "lesson/window/teacher_keys.h"
+
+#include <array>
+
+namespace lesson {
+
+namespace {
+
+constexpr std::array kKeySheet = {
+    KeySheetLine{"PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"},
+    KeySheetLine{"P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"},
+    KeySheetLine{"F5", "全画面にする", "full screen"},
+    KeySheetLine{"Esc", "全画面をやめる", "leave full screen"},
+    KeySheetLine{"F  F11", "全画面の切り替え", "full screen on or off"},
+    KeySheetLine{".  B", "画面を黒くする", "blank the screen"},
+    KeySheetLine{"Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
+    KeySheetLine{"PageUp  ←", "なし（戻りません）", "nothing: no step back"},
+    KeySheetLine{"F1", "このキー一覧", "this sheet"},
+};
+
+} // namespace
+
+KeyAction keyAction(const KeyPress &press)
+{
+    using K = TeacherKey;
+    using A = KeyAction;
+    // The black screen and the key sheet go at any key, which does nothing else.
+    if (press.covered)
+        return A::uncover;
+    // A held key repeats: stepping on is fine, a switch must not flicker.
+    const auto once = [&press](A action) { return press.repeat ? A::nothing : action; };
+    switch (press.key) {
+    case K::other: return A::usual;
+    case K::copy:
+        // A box with selected text copies its text.
+        return press.typing && press.selection ? A::usual : once(A::copyPicture);
+    // Keys that cannot be typed act wherever the focus is.
+    case K::pageDown: return A::next;
+    case K::pause: return once(A::pause);
+    case K::f1: return once(A::keySheet);
+    case K::f5: return once(A::enterFullScreen);
+    case K::f11: return once(A::toggleFullScreen);
+    case K::escape: return press.fullScreen ? once(A::leaveFullScreen) : A::usual;
+    default: break;
+    }
+    // The others type, or move the cursor, in a box that takes typing.
+    if (press.typing)
+        return A::usual;
+    switch (press.key) {
+    case K::right: return A::next;
+    case K::p: return once(A::pause);
+    case K::f: return once(A::toggleFullScreen);
+    case K::fullStop:
+    case K::b: return once(A::blank);
+    case K::pageUp:
+    case K::left: return A::nothing; // no step back, and no focus moved either
+    default: return A::usual;
+    }
+}
+
+std::span<const KeySheetLine> keySheet() { return kKeySheet; }
+
+} // namespace lesson

@@ -1,0 +1,71 @@
+#include "page/web_event_pump.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <utility>
+
+// The queue lives in the page script (LL.queue), one [kind, arg, x, y] per event.
+EM_JS(int, ll_queued, (), { return LL.queue.length; });
+
+EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
+    const e = LL.queue.shift();
+    HEAP32[kindArg >> 2] = e[0];
+    HEAP32[(kindArg >> 2) + 1] = e[1];
+    HEAPF32[xy >> 2] = e[2];
+    HEAPF32[(xy >> 2) + 1] = e[3];
+});
+
+// Resolves at the deadline (none when negative) or as soon as a listener
+// queues an event and calls LL.wake, whichever comes first.
+EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth), {
+    LL.sleeping(depth);
+    await new Promise(resolve => {
+        let timer = 0;
+        LL.wake = () => {
+            LL.wake = null;
+            if (timer) clearTimeout(timer);
+            resolve();
+        };
+        if (limitMs >= 0) timer = setTimeout(LL.wake, limitMs);
+        LL.sleeps++;
+    });
+});
+
+EM_JS(double, ll_now, (), { return performance.now(); });
+
+namespace lesson::web {
+
+WebEventPump::WebEventPump(std::function<void(const PageEvent &)> dispatch,
+                           std::function<int()> depth)
+    : dispatch_(std::move(dispatch)), depth_(std::move(depth))
+{
+}
+
+std::uint32_t WebEventPump::tickCount()
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ll_now()));
+}
+
+void WebEventPump::pumpEvents(int sleepLimitMs)
+{
+    // Nothing can be queued while the C++ runs: only a sleep lets the
+    // listeners in. A zero limit never sleeps, as on the desktop.
+    if (ll_queued() == 0 && sleepLimitMs != 0)
+        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_());
+    dispatchPending();
+}
+
+void WebEventPump::dispatchPending()
+{
+    // One at a time: a dispatched click may start a run whose own waits
+    // take the events after it.
+    while (ll_queued() > 0) {
+        std::int32_t kindArg[2] = {};
+        float xy[2] = {};
+        ll_take(kindArg, xy);
+        dispatch_({PageEventKind(kindArg[0]), kindArg[1], xy[0], xy[1]});
+    }
+}
+
+} // namespace lesson::web

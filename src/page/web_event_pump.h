@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lesson/base/view.h"
+#include "page/page_events.h"
+
+#include <functional>
+
+namespace lesson::web {
+
+// The page's event pump. The page's listeners only queue events; this pump
+// hands them to the lesson. A page cannot run a nested event loop, so a wait
+// suspends the whole C++ stack instead (Asyncify) and gives the browser its
+// loop back until a listener queues an event or the deadline passes.
+class WebEventPump : public EventPump {
+public:
+    // `depth` tells how many runs are in progress, for the page to show
+    // while the stack sleeps.
+    WebEventPump(std::function<void(const PageEvent &)> dispatch, std::function<int()> depth);
+
+    // Whole milliseconds of the page's clock, wrapping modulo 2^32.
+    std::uint32_t tickCount() override;
+    void pumpEvents(int sleepLimitMs) override;
+
+    // Dispatches what is queued, without sleeping: the page's entry when an
+    // event arrives while no wait is in progress.
+    void dispatchPending();
+
+private:
+    std::function<void(const PageEvent &)> dispatch_;
+    std::function<int()> depth_;
+};
+
+} // namespace lesson::web

@@ -1,0 +1,291 @@
+// The lesson full screen on one screen of the size the test is run with
+// (1920 × 1080, 1024 × 768 or 800 × 600): scaled to fit and centred, drawn
+// at the screen's pixels, with the pointer landing where it points, clicks
+// reaching the widgets inside a run's waits, and nothing lost by switching.
+
+#include "shell_fixture.h"
+#include "desktop/full_screen_view.h"
+#include "desktop/presenter_screen.h"
+#include "desktop/shell_setup.h"
+#include "lesson/window/screen_fit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+using namespace lesson;
+using namespace lesson::test;
+
+namespace {
+
+constexpr QRgb kFormGreen = 0x008000;
+constexpr QRgb kYellow = 0xFFFF00;
+constexpr QRgb kRed = 0xFF0000;
+
+QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+void key(QWidget *to, Qt::Key k) { QTest::keyClick(to, k); }
+
+// Where a window pixel shows full screen, to the nearest screen pixel.
+QPoint onScreen(const FullScreenView &view, QPointF windowPixel)
+{
+    return view.viewportTransform().map(windowPixel).toPoint();
+}
+
+void clickOnScreen(FullScreenView &view, QPointF windowPixel)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onScreen(view, windowPixel));
+}
+
+QPointF centreOf(Shell &shell, const char *name)
+{
+    QWidget *widget = shell.find(name);
+    return QRectF(widget->mapTo(&shell.window, QPoint(0, 0)), widget->size()).center();
+}
+
+
+} // namespace
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ShellSetup::afterApplication(); }
+
+    // F11 fills the screen at the fitted scale, the bars in the form's green;
+    // F11 again gives the window back as designed.
+    void fillsTheScreenAtTheFittedScale()
+    {
+        Shell shell;
+        key(&shell.window, Qt::Key_F11);
+        PresenterScreen &screen = shell.window.presenter();
+        QVERIFY(screen.fullScreen());
+        FullScreenView *view = screen.fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const ScreenFit fit = fitToScreen(screenSize().width(), screenSize().height());
+        QCOMPARE(view->size(), screenSize());
+        QCOMPARE(view->scale(), fit.scale);
+        if (screenSize() == QSize(1920, 1080))
+            QCOMPARE(std::round(view->scale() * 100) / 100, 1.63);
+        // The window's corners land where the fit puts them.
+        QCOMPARE(view->viewportTransform().map(QPointF(0, 0)).x(), std::floor(fit.left));
+        QCOMPARE(view->viewportTransform().map(QPointF(1018, 662)).y(),
+                 std::floor(fit.top) + 662 * fit.scale);
+
+        const QImage image = view->grab().toImage();
+        QCOMPARE(image.size(), screenSize());
+        if (fit.left >= 2) {
+            QCOMPARE(hex(rgb(image, {0, image.height() / 2})), hex(kFormGreen));
+            QCOMPARE(hex(rgb(image, {image.width() - 1, image.height() / 2})), hex(kFormGreen));
+        }
+        if (fit.top >= 2) {
+            QCOMPARE(hex(rgb(image, {image.width() / 2, 0})), hex(kFormGreen));
+            QCOMPARE(hex(rgb(image, {image.width() / 2, image.height() - 1})), hex(kFormGreen));
+        }
+
+        key(view, Qt::Key_F11);
+        QVERIFY(!screen.fullScreen());
+        QVERIFY(shell.window.isVisible() && shell.window.isWindow());
+        QVERIFY(!view->isVisible());
+        QCOMPARE(shell.window.size(), QSize(1018, 662));
+        QCOMPARE(shell.grab().size(), QSize(1018, 662));
+    }
+
+    // Lines and text stand on the screen's pixels: the 1000 m grid line is
+    // pure form green across its whole width between pure yellow, and the
+    // panel's drawing (the axis labels) is kept at the screen's resolution.
+    void drawsAtTheScreensPixels()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const qreal scale = view->scale();
+        const QImage image = view->grab().toImage();
+
+        // The grid line at panel y 340, halfway between two vertical ones.
+        const QPoint across = onScreen(*view, kPanelOrigin + QPointF(105, 340));
+        QPoint first, last;
+        int width = 0;
+        for (first = across; rgb(image, first - QPoint(0, 1)) == kFormGreen; first.ry()--)
+            ;
+        for (last = across; rgb(image, last + QPoint(0, 1)) == kFormGreen; last.ry()++)
+            ;
+        width = last.y() - first.y() + 1;
+        QVERIFY2(std::abs(width - 2 * scale) <= 1, qPrintable(QString::number(width)));
+        QCOMPARE(hex(rgb(image, first - QPoint(0, 1))), hex(kYellow));
+        QCOMPARE(hex(rgb(image, last + QPoint(0, 1))), hex(kYellow));
+
+        const QImage &drawing = shell.window.surface()->drawing();
+        QCOMPARE(drawing.devicePixelRatio(), scale);
+        QCOMPARE(drawing.size(), (QSizeF(677, 501) * scale).toSize());
+        // The 4000 label's ink is as tall as the text at the scaled size:
+        // drawn there, not stretched (a stretched one would be the same
+        // height but with blocks of repeated pixels).
+        int inkTop = -1, inkBottom = -1;
+        for (int y = 0; y < int(60 * scale); ++y)
+            for (int x = 0; x < int(68 * scale); ++x)
+                if (qGray(drawing.pixel(x, y)) < 90) {
+                    if (inkTop < 0)
+                        inkTop = y;
+                    inkBottom = y;
+                }
+        QVERIFY(inkTop >= 0);
+        const QRect label(0, inkTop, int(68 * scale), inkBottom - inkTop + 1);
+        QVERIFY(unevenBlocks(drawing, label) > 20);
+    }
+
+    // A stroke drawn on the screen lands under the pointer: the point pressed
+    // on the screen is where the pen's ink is, on the screen and in the
+    // drawing.
+    void strokesLandUnderThePointer()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        clickOnScreen(*view, centreOf(shell, "Command5")); // メモ
+        QVERIFY(shell.lesson.state().memoMode);
+
+        const QPoint from = onScreen(*view, kPanelOrigin + QPointF(200.3, 150.6));
+        const QPoint to = onScreen(*view, kPanelOrigin + QPointF(320.2, 260.1));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+        const QPointF pressedAt = view->toWindow(from) - QPointF(kPanelOrigin);
+        QCOMPARE(shell.lesson.state().lastX, float(pressedAt.x()));
+        QCOMPARE(int(shell.lesson.state().lastY), int(std::nearbyint(pressedAt.y())));
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(view->viewport(), from + (to - from) * i / 10);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+
+        const QImage image = view->grab().toImage();
+        const QPoint middle = from + (to - from) / 2;
+        QCOMPARE(hex(rgb(image, middle)), hex(kRed));
+        QCOMPARE(hex(rgb(image, to - (to - from) / 10)), hex(kRed));
+        const QPointF inPanel = view->toWindow(middle) - QPointF(kPanelOrigin);
+        const QImage &drawing = shell.window.surface()->drawing();
+        QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
+    }
+
+    // A finger on the panel draws full screen as the mouse does: the
+    // toolkit makes mouse events of the touch, and they land under it.
+    void fingerStrokesDraw()
+    {
+        static QPointingDevice *touchScreen = QTest::createTouchDevice();
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        clickOnScreen(*view, centreOf(shell, "Command5")); // メモ
+
+        QWindow *screenWindow = view->windowHandle();
+        const QPoint from = onScreen(*view, kPanelOrigin + QPointF(150, 300));
+        const QPoint to = onScreen(*view, kPanelOrigin + QPointF(400, 300));
+        QTest::touchEvent(screenWindow, touchScreen).press(0, from, screenWindow);
+        for (int i = 1; i <= 10; ++i)
+            QTest::touchEvent(screenWindow, touchScreen).move(0, from + (to - from) * i / 10, screenWindow);
+        QTest::touchEvent(screenWindow, touchScreen).release(0, to, screenWindow);
+
+        const QImage image = view->grab().toImage();
+        QCOMPARE(hex(rgb(image, from + (to - from) / 2)), hex(kRed));
+        QVERIFY(!shell.lesson.state().penDown);
+    }
+
+    // Clicks during a run started full screen reach the widget under them:
+    // "次" steps the manual run, and 「終了」 ends everything at once.
+    void clicksInsideARunsWaits()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QString afterNext;
+        bool quitAtOnce = false;
+        when(this, [&] { return shell.find("tugihe")->isEnabled() && shell.lesson.state().minute == 1; }, [&] {
+            clickOnScreen(*view, centreOf(shell, "tugihe"));
+            when(this, [&] { return shell.lesson.state().minute == 2; }, [&] {
+                afterNext = shell.find<QLineEdit>("Text1")->text();
+                clickOnScreen(*view, centreOf(shell, "end"));
+                quitAtOnce = shell.lesson.quitting() && !view->isVisible();
+            });
+        });
+        clickOnScreen(*view, centreOf(shell, "a2"));
+        QCOMPARE(afterNext, QStringLiteral(" 2"));
+        QVERIFY(quitAtOnce);
+        QCOMPARE(shell.lesson.runDepth(), 0);
+    }
+
+    // Into full screen and back in the middle of a manual run with a stroke
+    // on the panel: the drawing afterwards is exactly that of the same
+    // lesson never switched, at the window's own pixels.
+    void switchingKeepsTheDrawing()
+    {
+        const auto lessonOf = [this](Shell &shell, bool switching) {
+            QImage drawing;
+            // "次" by PageDown at every wait, on whichever window shows the
+            // lesson; at minute 5 into full screen and a stroke, at 7 back.
+            std::function<void()> step = [&] {
+                when(this, [&] { return shell.find("tugihe")->isEnabled() && !shell.lesson.state().stepReleased; }, [&] {
+                    const int minute = shell.lesson.state().minute;
+                    if (minute == 5) {
+                        if (switching)
+                            key(&shell.window, Qt::Key_F5);
+                        shell.lesson.toggleMemo();
+                        shell.lesson.penPressed(100, 100);
+                        shell.lesson.penMoved(180.5, 160);
+                        shell.lesson.penMoved(250, 120);
+                        shell.lesson.penReleased();
+                        shell.lesson.toggleMemo();
+                    }
+                    if (minute == 7 && switching)
+                        key(shell.window.presenter().fullScreenView(), Qt::Key_Escape);
+                    if (minute == 9) {
+                        drawing = shell.window.surface()->drawing();
+                        shell.lesson.quit();
+                        return;
+                    }
+                    FullScreenView *view = shell.window.presenter().fullScreenView();
+                    key(view ? static_cast<QWidget *>(view) : &shell.window, Qt::Key_PageDown);
+                    step();
+                });
+            };
+            step();
+            shell.click("a2");
+            return drawing;
+        };
+        Shell plain;
+        const QImage unswitched = lessonOf(plain, false);
+        Shell shell;
+        const QImage switched = lessonOf(shell, true);
+        QVERIFY(!unswitched.isNull());
+        QVERIFY(!shell.window.presenter().fullScreen());
+        QCOMPARE(switched.devicePixelRatio(), 1.0);
+        QCOMPARE(switched, unswitched);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // One screen of the size the test is run with: LESSON_TEST_SCREEN=WxH.
+    const QByteArray size = qgetenv("LESSON_TEST_SCREEN").isEmpty() ? "1920x1080" : qgetenv("LESSON_TEST_SCREEN");
+    const QList<QByteArray> wh = size.split('x');
+    QTemporaryFile screens;
+    if (!screens.open() || wh.size() != 2)
+        return 1;
+    screens.write("{\"screens\": [{\"name\": \"room\", \"x\": 0, \"y\": 0, \"width\": " + wh[0]
+                  + ", \"height\": " + wh[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+
+    ShellSetup::beforeApplication();
+    QApplication app(argc, argv);
+    FullScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "full_screen_test.moc"

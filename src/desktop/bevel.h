@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/window/look.h"
+
 #include <QRect>
 
 class QColor;
@@ -14,7 +16,7 @@ namespace lesson {
 // device pixels unpainted.
 class Bevel {
 public:
-    static constexpr int kWidth = 2;
+    static constexpr int kWidth = look::kBevelWidth;
 
     static void sunken(QPainter &painter, const QRect &outer);
     static void raised(QPainter &painter, const QRect &outer);

@@ -1,5 +1,8 @@
 #include "desktop/caption_frame.h"
 
+#include "desktop/qt_convert.h"
+#include "lesson/window/look.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -8,8 +11,8 @@ namespace lesson {
 namespace {
 constexpr int kCaptionIndent = 8; // from the frame's left edge to the caption
 constexpr int kCaptionGap = 2;    // cleared border on either side of it
-const QColor kEtchDark(0x80, 0x80, 0x80);
-const QColor kEtchLight(0xFF, 0xFF, 0xFF);
+const QColor kEtchDark = qt::colour(look::kShadow);
+const QColor kEtchLight = qt::colour(look::kHighlight);
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString &caption, QColor back, QColor captionColour,

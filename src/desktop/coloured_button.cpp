@@ -2,6 +2,8 @@
 
 #include "desktop/bevel.h"
 #include "desktop/engraved_text.h"
+#include "desktop/qt_convert.h"
+#include "lesson/window/look.h"
 
 #include <QPainter>
 
@@ -22,12 +24,9 @@ ColouredButton::ColouredButton(const QString &text, QColor face, QColor ink, QWi
 
 QColor ColouredButton::mutedFace(QColor face)
 {
-    // Three parts grey to two parts colour: the hue still shows which
-    // button it is, the faded face says it does nothing now.
-    const QColor grey(0xC0, 0xC0, 0xC0);
-    auto mix = [](int colour, int toward) { return (2 * colour + 3 * toward + 2) / 5; };
-    return QColor(mix(face.red(), grey.red()), mix(face.green(), grey.green()),
-                  mix(face.blue(), grey.blue()));
+    const Rgb muted = look::mutedFace(Rgb{std::uint8_t(face.red()), std::uint8_t(face.green()),
+                                          std::uint8_t(face.blue())});
+    return qt::colour(muted);
 }
 
 void ColouredButton::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 #include "desktop/graph_panel.h"
 #include "desktop/qt_convert.h"
 #include "desktop/speed_box.h"
+#include "lesson/window/look.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ namespace {
 
 QFont controlFont(const ControlEntry &entry)
 {
-    return LessonFonts::font(entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints,
+    return LessonFonts::font(look::textPoints(entry.points),
                              entry.bold);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desktop/qt_convert.h"
+#include "lesson/window/look.h"
+
 #include <QColor>
 
 class QPainter;
@@ -13,8 +16,8 @@ namespace lesson {
 // and on a button's face, where flat grey does not.
 class EngravedText {
 public:
-    static QColor ink() { return QColor(0x80, 0x80, 0x80); }
-    static QColor light() { return QColor(0xFF, 0xFF, 0xFF); }
+    static QColor ink() { return qt::colour(look::kEngravedInk); }
+    static QColor light() { return qt::colour(look::kEngravedLight); }
 
     // Draws `text` in `rect` with the painter's font; `flags` as for
     // QPainter::drawText.

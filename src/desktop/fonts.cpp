@@ -1,6 +1,7 @@
 #include "desktop/fonts.h"
 
 #include "lesson/window/layout.h"
+#include "lesson/window/look.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -79,11 +80,11 @@ QString LessonFonts::face()
     return chosen;
 }
 
-QFont LessonFonts::defaultFont() { return font(LessonLayout::kDefaultPoints); }
+QFont LessonFonts::defaultFont() { return font(look::kDefaultPoints); }
 
 int LessonFonts::pixelSize(double points)
 {
-    return qRound(points * 4.0 / 3.0);
+    return look::pixelSize(points);
 }
 
 QFont LessonFonts::font(double points, bool bold)

@@ -8,6 +8,7 @@
 #include "desktop/presenter_screen.h"
 #include "desktop/qt_convert.h"
 #include "desktop/window_keys.h"
+#include "lesson/window/look.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -30,8 +31,8 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
     buildItems();
     buildControls();
     buildFocusChain();
-    presenter_ = new PresenterScreen(*this);
-    keys_ = new WindowKeys(*this, *control<QAbstractButton>(LessonLayout::kNextButton), *presenter_);
+    presenter_ = new PresenterScreen(*this, *surface());
+    keys_ = new WindowKeys(*this, *presenter_);
 }
 
 LessonWindow::~LessonWindow() = default;
@@ -53,7 +54,7 @@ void LessonWindow::buildItems()
         item.visible = entry.visible;
         if (entry.kind == ItemKind::label) {
             item.font = LessonFonts::font(
-                entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints, entry.bold);
+                look::textPoints(entry.points), entry.bold);
             if (entry.sizedToText) {
                 // The label grows or shrinks to its text; its top left stays.
                 const QFontMetricsF metrics(item.font);
@@ -101,28 +102,34 @@ void LessonWindow::buildFocusChain()
 void LessonWindow::attach(Lesson &lesson)
 {
     lesson_ = &lesson;
-    auto onClick = [this](const char *name, auto handler) {
-        connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this, handler);
-    };
-    for (const ScenarioButton &button : LessonLayout::scenarioButtons()) {
-        const Scenario scenario = button.scenario;
-        onClick(button.name, [&lesson, scenario] { lesson.start(scenario); });
+    // Each control sends the command its row in the layout table names.
+    for (const ControlEntry &entry : LessonLayout::controls()) {
+        if (entry.command.kind == CommandKind::none)
+            continue;
+        const Command command = entry.command;
+        connect(control<QAbstractButton>(entry.name), &QAbstractButton::clicked, this,
+                [&lesson, command] { lesson.handle(command); });
     }
-    onClick(LessonLayout::kResetButton, [&lesson] { lesson.reset(); });
-    onClick(LessonLayout::kSimulationBox, [&lesson] { lesson.simulationToggled(); });
-    onClick(LessonLayout::kQuitButton, [&lesson] { lesson.quit(); });
-    onClick(LessonLayout::kNextButton, [&lesson] { lesson.next(); });
-    onClick(LessonLayout::kMemoButton, [&lesson] { lesson.toggleMemo(); });
-    keys_->setPause([&lesson] { lesson.togglePause(); });
-    connect(penButtons_, &QButtonGroup::idClicked, this,
-            [&lesson](int index) { lesson.choosePen(index); });
+    // A key whose command a button sends presses that button, which does
+    // nothing while it is disabled; the others go to the lesson directly.
+    keys_->setSend([this, &lesson](const Command &command) {
+        const ControlEntry *button = LessonLayout::findControl(command.kind);
+        if (button && button->command == command)
+            control<QAbstractButton>(button->name)->click();
+        else
+            lesson.handle(command);
+    });
 
     PanelSurface *panelSurface = surface();
+    panelSurface->setDrawing(lesson.drawing());
+    const auto pen = [&lesson](CommandKind kind, QPointF at) {
+        lesson.handle(Command::pen(kind, {float(at.x()), float(at.y())}));
+    };
     connect(panelSurface, &PanelSurface::mouseDown, this,
-            [&lesson](QPointF at) { lesson.penPressed(float(at.x()), float(at.y())); });
+            [pen](QPointF at) { pen(CommandKind::penPressed, at); });
     connect(panelSurface, &PanelSurface::mouseMove, this,
-            [&lesson](QPointF at) { lesson.penMoved(float(at.x()), float(at.y())); });
-    connect(panelSurface, &PanelSurface::mouseUp, this, [&lesson] { lesson.penReleased(); });
+            [pen](QPointF at) { pen(CommandKind::penMoved, at); });
+    connect(panelSurface, &PanelSurface::mouseUp, this, [pen] { pen(CommandKind::penReleased, {}); });
 }
 
 PanelSurface *LessonWindow::surface() const { return panel_ ? panel_->surface() : nullptr; }
@@ -137,12 +144,6 @@ QRectF LessonWindow::itemRect(const QString &name) const
     return item->rect;
 }
 
-bool LessonWindow::itemVisible(const QString &name) const
-{
-    const PaintedScene::Item *item = scene_.find(name);
-    return item && item->visible;
-}
-
 void LessonWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -154,8 +155,8 @@ void LessonWindow::paintEvent(QPaintEvent *event)
 void LessonWindow::closeEvent(QCloseEvent *event)
 {
     // Closing by the title bar quits like the "終了" button, also from inside a run.
-    if (lesson_ && !lesson_->quitting())
-        lesson_->quit();
+    if (lesson_)
+        lesson_->handle(Command::of(CommandKind::quit));
     event->accept();
 }
 

@@ -22,7 +22,7 @@ public:
     explicit LessonWindow(QWidget *parent = nullptr);
     ~LessonWindow() override;
 
-    // Wires every control to its handler in `lesson`.
+    // Wires every control, the teacher's keys and the pen to `lesson`.
     void attach(Lesson &lesson);
 
     GraphPanel *panel() const { return panel_; }
@@ -42,7 +42,6 @@ public:
     // Where a painted item of the window stands now (window pixels); for a
     // line its bounding box. Empty for an unknown name.
     QRectF itemRect(const QString &name) const;
-    bool itemVisible(const QString &name) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "desktop/panel_surface.h"
 
 #include "desktop/fonts.h"
+#include "lesson/base/panel_drawing.h"
 #include "lesson/window/layout.h"
 #include "desktop/qt_convert.h"
 
@@ -77,59 +78,68 @@ void PanelSurface::ensureDrawingResolution()
     drawing_ = QImage(pixels, QImage::Format_RGB32);
     drawing_.setDevicePixelRatio(ratio);
     drawing_.fill(kBack);
-    for (const Drawn &drawn : drawn_)
-        std::visit([this](const auto &item) { paint(item); }, drawn);
+    if (held_) {
+        for (const Drawn &drawn : held_->items())
+            std::visit([this](const auto &item) { paint(item); }, drawn);
+    }
+}
+
+void PanelSurface::setDrawing(const PanelDrawing &drawing)
+{
+    held_ = &drawing;
 }
 
 void PanelSurface::clear()
 {
-    drawn_.clear();
     ensureDrawingResolution();
     drawing_.fill(kBack);
     update();
 }
 
-QRectF PanelSurface::paint(const Print &print)
+QRectF PanelSurface::paint(const DrawnText &print)
 {
     const QFont font = LessonFonts::font(print.points);
     const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(print.text);
-    const QPointF topLeft(print.centred ? print.at.x() - width / 2 : print.at.x(), print.at.y());
+    const QString text = qt::text(print.utf8);
+    const qreal width = metrics.horizontalAdvance(text);
+    const QPointF topLeft(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y);
     QPainter painter(&drawing_);
     toPanelPixels(painter, drawing_);
     painter.setFont(font);
     painter.setPen(kFore);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), print.text);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     return QRectF(topLeft, QSizeF(width, metrics.height()));
 }
 
-QRectF PanelSurface::paint(const Segment &segment)
+QRectF PanelSurface::paint(const DrawnSegment &segment)
 {
+    return paintSegment(segment.from, segment.to, segment.width, segment.colour);
+}
+
+QRectF PanelSurface::paintSegment(PointF from, PointF to, int width, std::optional<Rgb> colour)
+{
+    const QLineF line(qt::point(from), qt::point(to));
     QPainter painter(&drawing_);
     toPanelPixels(painter, drawing_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(linePen(segment.colour, segment.width));
-    painter.drawLine(segment.line);
+    painter.setPen(linePen(colour ? qt::colour(*colour) : kFore, width));
+    painter.drawLine(line);
     PaintedScene::Item item;
-    item.line = segment.line;
-    item.penWidth = segment.width;
+    item.line = line;
+    item.penWidth = width;
     return PaintedScene::bounds(item);
 }
 
-void PanelSurface::print(QPointF at, double points, const QString &text, bool centred)
+void PanelSurface::print(const DrawnText &text)
 {
     ensureDrawingResolution();
-    const Print print{at, points, text, centred};
-    drawn_.push_back(print);
-    update(paint(print).adjusted(-2, -2, 2, 2).toAlignedRect());
+    update(paint(text).adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
-void PanelSurface::drawSegment(QPointF from, QPointF to, std::optional<QColor> colour)
+void PanelSurface::drawSegment(PointF from, PointF to, std::optional<Rgb> colour)
 {
     ensureDrawingResolution();
-    const Segment segment{QLineF(from, to), penWidth_, colour.value_or(kFore)};
-    drawn_.push_back(segment);
-    update(paint(segment).toAlignedRect());
+    update(paintSegment(from, to, penWidth_, colour).toAlignedRect());
 }
 
 void PanelSurface::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/painted_scene.h"
+#include "lesson/base/geometry.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,10 +10,12 @@
 #include <QWidget>
 
 #include <optional>
-#include <variant>
-#include <vector>
 
 namespace lesson {
+
+class PanelDrawing;
+struct DrawnSegment;
+struct DrawnText;
 
 // The inside of the graph panel: the persistent drawing (axis labels, traces,
 // freehand strokes) and, in front of it, the panel's own line items (grid,
@@ -23,10 +26,13 @@ class PanelSurface : public QWidget {
 public:
     explicit PanelSurface(QWidget *parent = nullptr);
 
-    // The persistent drawing.
+    // The persistent drawing. What it holds is the core's `drawing`, from
+    // which a new screen or scale draws it all again, never stretched.
+    void setDrawing(const PanelDrawing &drawing);
     void clear();
-    void print(QPointF at, double points, const QString &text, bool centred);
-    void drawSegment(QPointF from, QPointF to, std::optional<QColor> colour);
+    void print(const DrawnText &text);
+    // A segment at the panel's pen width; no colour is the foreground.
+    void drawSegment(PointF from, PointF to, std::optional<Rgb> colour);
     void setPenWidth(int width) { penWidth_ = width; }
     int penWidth() const { return penWidth_; }
     const QImage &drawing() const { return drawing_; }
@@ -34,7 +40,6 @@ public:
     // The panel shown scaled by `scale` (full screen): the drawing is kept at
     // the screen's pixels, re-made from what it holds.
     void setPresentationScale(qreal scale);
-    qreal presentationScale() const { return presentationScale_; }
 
     // The panel's line items, by their layout names: the guides, the grid
     // template Line9(0) and the grid lines made from it.
@@ -56,27 +61,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // What the drawing holds since it was last cleared, in panel pixels, so
-    // that it can be drawn again at another resolution.
-    struct Print {
-        QPointF at;
-        double points;
-        QString text;
-        bool centred;
-    };
-    struct Segment {
-        QLineF line;
-        int width;
-        QColor colour;
-    };
-    using Drawn = std::variant<Print, Segment>;
-
     void ensureDrawingResolution();
-    QRectF paint(const Print &print);
-    QRectF paint(const Segment &segment);
+    QRectF paint(const DrawnText &text);
+    QRectF paint(const DrawnSegment &segment);
+    QRectF paintSegment(PointF from, PointF to, int width, std::optional<Rgb> colour);
 
+    const PanelDrawing *held_ = nullptr;
     QImage drawing_;
-    std::vector<Drawn> drawn_;
     qreal presentationScale_ = 1;
     int penWidth_ = 1;
     PaintedScene lines_;

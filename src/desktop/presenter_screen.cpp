@@ -1,15 +1,15 @@
 #include "desktop/presenter_screen.h"
 
 #include "desktop/full_screen_view.h"
-#include "desktop/lesson_window.h"
+#include "lesson/window/layout.h"
 #include "desktop/panel_surface.h"
 
 #include <QEvent>
 
 namespace lesson {
 
-PresenterScreen::PresenterScreen(LessonWindow &window)
-    : QObject(&window), window_(window), cover_(new ScreenCover(&window))
+PresenterScreen::PresenterScreen(QWidget &window, PanelSurface &panel)
+    : QObject(&window), window_(window), panel_(panel), cover_(new ScreenCover(&window))
 {
     // The lesson taken off the screen (it is ending) takes the full screen with it.
     window.installEventFilter(this);
@@ -49,11 +49,11 @@ void PresenterScreen::enterFullScreen()
         view_ = std::make_unique<FullScreenView>();
         connect(view_.get(), &FullScreenView::scaleChanged, this, [this](qreal scale) {
             if (fullScreen())
-                window_.surface()->setPresentationScale(scale);
+                panel_.setPresentationScale(scale);
         });
     }
     view_->present(window_, screen);
-    window_.surface()->setPresentationScale(view_->scale());
+    panel_.setPresentationScale(view_->scale());
     cover_->follow(shownWindow());
     switching_ = false;
 }
@@ -65,7 +65,7 @@ void PresenterScreen::leaveFullScreen()
     switching_ = true;
     view_->release();
     view_->hide();
-    window_.surface()->setPresentationScale(1);
+    panel_.setPresentationScale(1);
     // Back as designed, where it stood.
     window_.resize(LessonLayout::kClientWidth, LessonLayout::kClientHeight);
     if (windowedPlaceKnown_)

@@ -10,7 +10,7 @@
 namespace lesson {
 
 class FullScreenView;
-class LessonWindow;
+class PanelSurface;
 
 // How the lesson window stands in front of the class: as designed, or full
 // screen scaled to fit; and the black screen and the key sheet in front of
@@ -19,7 +19,9 @@ class LessonWindow;
 class PresenterScreen : public QObject {
     Q_OBJECT
 public:
-    explicit PresenterScreen(LessonWindow &window);
+    // Shows `window`, whose graph panel's drawing `panel` is kept at the
+    // pixels of the scale it is shown at.
+    PresenterScreen(QWidget &window, PanelSurface &panel);
     ~PresenterScreen() override;
 
     void enterFullScreen();
@@ -44,7 +46,8 @@ protected:
 private:
     QWidget &shownWindow() const;
 
-    LessonWindow &window_;
+    QWidget &window_;
+    PanelSurface &panel_;
     std::unique_ptr<FullScreenView> view_;
     ScreenCover *cover_;
     QPoint windowedPlace_;

@@ -1,5 +1,6 @@
 #include "desktop/qt_lesson_view.h"
 
+#include "lesson/base/panel_drawing.h"
 #include "lesson/window/layout.h"
 #include "desktop/lesson_window.h"
 #include "desktop/panel_surface.h"
@@ -161,15 +162,12 @@ void QtLessonView::clearPanel() { surface_.clear(); }
 
 void QtLessonView::printOnPanel(PointF at, double points, std::string_view utf8, bool centred)
 {
-    surface_.print(qt::point(at), points, qt::text(utf8), centred);
+    surface_.print({at, points, std::string(utf8), centred});
 }
 
 void QtLessonView::drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour)
 {
-    std::optional<QColor> pen;
-    if (colour)
-        pen = qt::colour(*colour);
-    surface_.drawSegment(qt::point(from), qt::point(to), pen);
+    surface_.drawSegment(from, to, colour);
 }
 
 void QtLessonView::setPanelPenWidth(int width) { surface_.setPenWidth(width); }

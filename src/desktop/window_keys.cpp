@@ -2,7 +2,6 @@
 
 #include "desktop/presenter_screen.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,8 +25,8 @@ bool bare(const QKeyEvent &key)
 
 } // namespace
 
-WindowKeys::WindowKeys(QWidget &window, QAbstractButton &next, PresenterScreen &screen)
-    : QObject(&window), window_(window), next_(next), screen_(screen)
+WindowKeys::WindowKeys(QWidget &window, PresenterScreen &screen)
+    : QObject(&window), window_(window), screen_(screen)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -60,26 +59,32 @@ bool WindowKeys::handleKeyPress(QKeyEvent &key)
     press.covered = screen_.covered();
     press.fullScreen = screen_.fullScreen();
     const KeyAction action = keyAction(press);
-    switch (action) {
-    case KeyAction::usual: return false;
-    case KeyAction::nothing: break;
-    // click() does nothing while the button is disabled, so a key releases
-    // a wait exactly when a click on "次" would.
-    case KeyAction::next: next_.click(); break;
-    case KeyAction::pause:
-        if (pause_)
-            pause_();
+    switch (action.use) {
+    case KeyAction::Use::usual: return false;
+    case KeyAction::Use::nothing: break;
+    case KeyAction::Use::lesson:
+        if (send_)
+            send_(action.command);
         break;
-    case KeyAction::enterFullScreen: screen_.enterFullScreen(); break;
-    case KeyAction::leaveFullScreen: screen_.leaveFullScreen(); break;
-    case KeyAction::toggleFullScreen: screen_.toggleFullScreen(); break;
-    case KeyAction::blank: screen_.cover(ScreenCover::Kind::black); break;
-    case KeyAction::keySheet: screen_.cover(ScreenCover::Kind::keySheet); break;
-    case KeyAction::uncover: screen_.uncover(); break;
-    case KeyAction::copyPicture: copyWindowPicture(); break;
+    case KeyAction::Use::presenter: present(action.presenter); break;
     }
     key.accept();
     return true;
+}
+
+void WindowKeys::present(PresenterAction action)
+{
+    using P = PresenterAction;
+    switch (action) {
+    case P::none: break;
+    case P::enterFullScreen: screen_.enterFullScreen(); break;
+    case P::leaveFullScreen: screen_.leaveFullScreen(); break;
+    case P::toggleFullScreen: screen_.toggleFullScreen(); break;
+    case P::blank: screen_.cover(ScreenCover::Kind::black); break;
+    case P::keySheet: screen_.cover(ScreenCover::Kind::keySheet); break;
+    case P::uncover: screen_.uncover(); break;
+    case P::copyPicture: copyWindowPicture(); break;
+    }
 }
 
 TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)

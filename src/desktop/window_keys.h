@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -23,26 +22,26 @@ class PresenterScreen;
 class WindowKeys : public QObject {
     Q_OBJECT
 public:
-    // Watches the keys that reach `window`'s widgets; `next` is its "次".
-    WindowKeys(QWidget &window, QAbstractButton &next, PresenterScreen &screen);
+    // Watches the keys that reach `window`'s widgets.
+    WindowKeys(QWidget &window, PresenterScreen &screen);
     ~WindowKeys() override;
 
-    // What P and Pause do: the lesson's pause.
-    void setPause(std::function<void()> pause) { pause_ = std::move(pause); }
+    // Where the keys' commands for the lesson go.
+    void setSend(std::function<void(const Command &)> send) { send_ = std::move(send); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool handleKeyPress(QKeyEvent &key);
+    void present(PresenterAction action);
     static TeacherKey teacherKey(const QKeyEvent &key);
     // The focus widget as a box that takes typing, or null.
     QLineEdit *editableFocus() const;
     void copyWindowPicture();
 
     QWidget &window_;
-    QAbstractButton &next_;
     PresenterScreen &screen_;
-    std::function<void()> pause_;
+    std::function<void(const Command &)> send_;
 };
 
 } // namespace lesson

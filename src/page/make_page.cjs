@@ -1,10 +1,13 @@
-// Makes the one self-contained page: the page skeleton with the glue script,
-// the compiled module (its WebAssembly inside), the face and the face's
-// licence put in their places.
-// Usage: node make_page.cjs page.html glue.js module.js face.ttf licence.txt out.html
+// Makes the one self-contained page: the page skeleton with the styles and
+// constants the core writes, the page's script, the compiled module (its
+// WebAssembly inside), the face and the face's licence put in their places.
+// Usage: node make_page.cjs page.html page-constants.js module.js face.ttf licence.txt out.html
+//        script/*.js...  (the page's script, in the order it runs)
 "use strict";
 const fs = require("fs");
-const [skeleton, glue, moduleScript, face, licence, out] = process.argv.slice(2);
+const { execFileSync } = require("child_process");
+const [skeleton, constantsTool, moduleScript, face, licence, out, ...scripts] = process.argv.slice(2);
+const fromCore = what => execFileSync(process.execPath, [constantsTool, what], { encoding: "utf8" });
 let page = fs.readFileSync(skeleton, "utf8");
 // "</script" inside a script would end the element early.
 const script = file => fs.readFileSync(file, "utf8").replace(/<\/script/gi, "<\\/script");
@@ -32,7 +35,13 @@ function lineMetrics(ttf) {
   return { ascent: ttf.readUInt16BE(os2 + 74) / em, descent: ttf.readUInt16BE(os2 + 76) / em };
 }
 const faceData = fs.readFileSync(face);
-put("/*LL_GLUE*/", script(glue).replace("/*LL_FACE_METRICS*/null", () => JSON.stringify(lineMetrics(faceData))));
+// The page's script: one closure over its parts, which share its names.
+const glue = [`const LL = (() => {\n"use strict";\n${fromCore("script")}`,
+  ...scripts.map(file => `// ---- ${require("path").basename(file)}\n` + script(file)),
+  "return ll;\n})();"].join("\n")
+  .replace("/*LL_FACE_METRICS*/null", () => JSON.stringify(lineMetrics(faceData)));
+put("/*LL_STYLES*/", fromCore("styles"));
+put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
 put("/*LL_FACE*/", faceData.toString("base64"));
 put("<!--LL_FACE_LICENCE-->", notice);

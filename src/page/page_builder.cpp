@@ -1,25 +1,25 @@
 #include "page/page_builder.h"
 
 #include "lesson/window/layout.h"
+#include "lesson/window/look.h"
 #include "lesson/window/teacher_keys.h"
-#include "page/page_events.h"
 #include "page/page_text.h"
 
 #include <emscripten.h>
 
 #include <cmath>
 
-EM_JS(int, ll_add_item, (int kind, int x, int y, int w, int h, float x1, float y1, float x2, float y2,
+EM_JS(int, ll_add_item, (const char *kind, int x, int y, int w, int h, float x1, float y1, float x2, float y2,
                          const char *text, int back, int fore, int penWidth, int dashed, int px,
                          int bold, int centred, int visible), {
-    return LL.addItem(kind, x, y, w, h, x1, y1, x2, y2, text ? UTF8ToString(text) : "", back, fore,
-                      penWidth, dashed, px, bold, centred, visible);
+    return LL.addItem(UTF8ToString(kind), x, y, w, h, x1, y1, x2, y2, text ? UTF8ToString(text) : "", back,
+                      fore, penWidth, dashed, px, bold, centred, visible);
 });
-EM_JS(int, ll_add_control, (int kind, const char *name, int container, int x, int y, int w, int h,
-                            const char *text, int back, int fore, int system, int px, int bold,
+EM_JS(int, ll_add_control, (const char *kind, const char *name, int container, int x, int y, int w, int h,
+                            const char *text, int back, int mutedBack, int fore, int system, int px, int bold,
                             int right, int value), {
-    return LL.addControl(kind, UTF8ToString(name), container, x, y, w, h, UTF8ToString(text), back,
-                         fore, system, px, bold, right, value);
+    return LL.addControl(UTF8ToString(kind), UTF8ToString(name), container, x, y, w, h, UTF8ToString(text),
+                         back, mutedBack, fore, system, px, bold, right, value);
 });
 EM_JS(int, ll_add_panel_line, (float x1, float y1, float x2, float y2, int colour, int width), {
     return LL.addPanelLine(x1, y1, x2, y2, colour, width);
@@ -39,8 +39,6 @@ namespace lesson::web {
 
 namespace {
 
-int kindNumber(ItemKind kind) { return int(kind); }
-int kindNumber(ControlKind kind) { return int(kind); }
 int rgb(Rgb colour) { return int(colour.hex()); }
 
 } // namespace
@@ -61,7 +59,6 @@ PageHandles PageBuilder::build()
     for (const char *choice : LessonLayout::speedChoices())
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);
-    wireEvents(handles);
     ll_set_key_sheet_text(kKeySheetTitle, kKeySheetFooter);
     for (const KeySheetLine &line : keySheet())
         ll_add_key_line(line.keys, line.japanese, line.english);
@@ -73,33 +70,35 @@ void PageBuilder::buildItems(PageHandles &handles)
     // Back to front, as the table lists them.
     for (const PaintedItem &item : LessonLayout::windowItems()) {
         Rect rect = item.rect;
-        const double points = item.points > 0 ? item.points : LessonLayout::kDefaultPoints;
-        const int px = PageText::pixelSize(points);
+        const int px = look::pixelSize(look::textPoints(item.points));
         if (item.kind == ItemKind::label && item.sizedToText) {
             // The label takes its text's size in its font; its top left stays.
             rect.w = int(std::ceil(PageText::width(item.text, px, item.bold)));
             rect.h = PageText::lineHeight(px, item.bold);
         }
         handles.byName[item.name] = ll_add_item(
-            kindNumber(item.kind), rect.x, rect.y, rect.w, rect.h, item.line.from.x, item.line.from.y,
-            item.line.to.x, item.line.to.y, item.text, rgb(item.back), rgb(item.fore), item.penWidth,
-            item.dashed, px, item.bold, item.centred, item.visible);
+            LessonLayout::kindName(item.kind), rect.x, rect.y, rect.w, rect.h, item.line.from.x,
+            item.line.from.y, item.line.to.x, item.line.to.y, item.text, rgb(item.back), rgb(item.fore),
+            item.penWidth, item.dashed, px, item.bold, item.centred, item.visible);
     }
 }
 
 void PageBuilder::buildControls(PageHandles &handles)
 {
-    // Back to front: a later control lies in front of an earlier one.
+    // Back to front: a later control lies in front of an earlier one. Each
+    // control queues the command its row names.
     for (const ControlEntry &entry : LessonLayout::controls()) {
         const int container = entry.container ? handles[entry.container] : -1;
-        const double points = entry.points > 0 ? entry.points : LessonLayout::kDefaultPoints;
         const int handle = ll_add_control(
-            kindNumber(entry.kind), entry.name, container, entry.rect.x, entry.rect.y, entry.rect.w,
-            entry.rect.h, entry.text, rgb(entry.back), rgb(entry.fore), entry.systemColours,
-            PageText::pixelSize(points), entry.bold, entry.rightAligned, entry.initialValue);
+            LessonLayout::kindName(entry.kind), entry.name, container, entry.rect.x, entry.rect.y,
+            entry.rect.w, entry.rect.h, entry.text, rgb(entry.back), rgb(look::mutedFace(entry.back)),
+            rgb(entry.fore), entry.systemColours, look::pixelSize(look::textPoints(entry.points)), entry.bold,
+            entry.rightAligned, entry.initialValue);
         handles.byName[entry.name] = handle;
         if (entry.kind == ControlKind::panel)
             handles.panel = handle;
+        if (entry.command.kind != CommandKind::none)
+            ll_on_click(handle, int(entry.command.kind), entry.command.arg);
     }
 }
 
@@ -117,24 +116,6 @@ void PageBuilder::buildFocusOrder(const PageHandles &handles)
     for (const char *name : LessonLayout::focusOrder()) {
         if (const int handle = handles[name]; handle >= 0)
             ll_set_focus_order(handle, position++);
-    }
-}
-
-void PageBuilder::wireEvents(const PageHandles &handles)
-{
-    auto onClick = [&handles](const char *name, PageEventKind kind, int arg = 0) {
-        ll_on_click(handles[name], int(kind), arg);
-    };
-    for (const ScenarioButton &button : LessonLayout::scenarioButtons())
-        onClick(button.name, PageEventKind::scenario, int(button.scenario));
-    onClick(LessonLayout::kResetButton, PageEventKind::reset);
-    onClick(LessonLayout::kSimulationBox, PageEventKind::simulation);
-    onClick(LessonLayout::kQuitButton, PageEventKind::quit);
-    onClick(LessonLayout::kNextButton, PageEventKind::next);
-    onClick(LessonLayout::kMemoButton, PageEventKind::memo);
-    for (const ControlEntry &entry : LessonLayout::controls()) {
-        if (entry.kind == ControlKind::optionButton)
-            onClick(entry.name, PageEventKind::pen, entry.index);
     }
 }
 

@@ -16,7 +16,7 @@ struct PageHandles {
 
 // Builds Form1 in the page from the one layout table: the painted items, the
 // controls in stacking order, the panel's line items, the speed list, the
-// focus order, and which page event each control queues.
+// focus order, and the command each control queues.
 class PageBuilder {
 public:
     static PageHandles build();
@@ -26,7 +26,6 @@ private:
     static void buildControls(PageHandles &handles);
     static void buildPanelLines(PageHandles &handles);
     static void buildFocusOrder(const PageHandles &handles);
-    static void wireEvents(const PageHandles &handles);
 };
 
 } // namespace lesson::web

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <string>
 
 EM_JS(double, ll_text_width, (const char *text, int length, int px, int bold), {
@@ -11,8 +10,6 @@ EM_JS(double, ll_text_width, (const char *text, int length, int px, int bold), {
 EM_JS(int, ll_line_height, (int px, int bold), { return LL.lineHeight(px, bold); });
 
 namespace lesson::web {
-
-int PageText::pixelSize(double points) { return int(std::lround(points * 4.0 / 3.0)); }
 
 double PageText::width(std::string_view utf8, int px, bool bold)
 {

@@ -7,8 +7,6 @@ namespace lesson::web {
 // Text measured in the page's embedded face, as the desktop measures it.
 class PageText {
 public:
-    // Points to whole pixels on the 96 dpi grid: 1 pt = 4/3 px, rounded.
-    static int pixelSize(double points);
     static double width(std::string_view utf8, int px, bool bold = false);
     // The line's height: the face's ascent and descent at that size.
     static int lineHeight(int px, bool bold = false);

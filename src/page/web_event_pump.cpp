@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-// The queue lives in the page script (LL.queue), one [kind, arg, x, y] per event.
+// The queue lives in the page script (LL.queue), one [kind, arg, x, y] per command.
 EM_JS(int, ll_queued, (), { return LL.queue.length; });
 
 EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
@@ -36,7 +36,7 @@ EM_JS(double, ll_now, (), { return performance.now(); });
 
 namespace lesson::web {
 
-WebEventPump::WebEventPump(std::function<void(const PageEvent &)> dispatch,
+WebEventPump::WebEventPump(std::function<void(const Command &)> dispatch,
                            std::function<int()> depth)
     : dispatch_(std::move(dispatch)), depth_(std::move(depth))
 {
@@ -64,7 +64,7 @@ void WebEventPump::dispatchPending()
         std::int32_t kindArg[2] = {};
         float xy[2] = {};
         ll_take(kindArg, xy);
-        dispatch_({PageEventKind(kindArg[0]), kindArg[1], xy[0], xy[1]});
+        dispatch_({CommandKind(kindArg[0]), kindArg[1], {xy[0], xy[1]}});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/base/view.h"
-#include "page/page_events.h"
+#include "lesson/base/command.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class WebEventPump : public EventPump {
 public:
     // `depth` tells how many runs are in progress, for the page to show
     // while the stack sleeps.
-    WebEventPump(std::function<void(const PageEvent &)> dispatch, std::function<int()> depth);
+    WebEventPump(std::function<void(const Command &)> dispatch, std::function<int()> depth);
 
     // Whole milliseconds of the page's clock, wrapping modulo 2^32.
     std::uint32_t tickCount() override;
@@ -26,7 +26,7 @@ public:
     void dispatchPending();
 
 private:
-    std::function<void(const PageEvent &)> dispatch_;
+    std::function<void(const Command &)> dispatch_;
     std::function<int()> depth_;
 };
 

@@ -1,6 +1,7 @@
 #include "page/web_lesson_view.h"
 
 #include "lesson/window/layout.h"
+#include "lesson/window/look.h"
 #include "page/page_text.h"
 
 #include <emscripten.h>
@@ -155,7 +156,7 @@ void WebLessonView::clearPanel() { ll_clear_panel(); }
 
 void WebLessonView::printOnPanel(PointF at, double points, std::string_view utf8, bool centred)
 {
-    const int px = PageText::pixelSize(points);
+    const int px = look::pixelSize(points);
     const double left = centred ? at.x - PageText::width(utf8, px) / 2 : at.x;
     ll_print(float(left), at.y, px, utf8.data(), int(utf8.size()));
 }
@@ -166,6 +167,21 @@ void WebLessonView::drawPanelLine(PointF from, PointF to, std::optional<Rgb> col
 }
 
 void WebLessonView::setPanelPenWidth(int width) { penWidth_ = width; }
+
+void WebLessonView::redrawPanel(const PanelDrawing &drawing)
+{
+    const int width = penWidth_;
+    for (const Drawn &drawn : drawing.items()) {
+        if (const auto *text = std::get_if<DrawnText>(&drawn)) {
+            printOnPanel(text->at, text->points, text->utf8, text->centred);
+        } else {
+            const auto &segment = std::get<DrawnSegment>(drawn);
+            penWidth_ = segment.width;
+            drawPanelLine(segment.from, segment.to, segment.colour);
+        }
+    }
+    penWidth_ = width;
+}
 
 void WebLessonView::closeWindow() { ll_close(); }
 

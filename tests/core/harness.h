@@ -60,7 +60,7 @@ struct Harness {
         lesson.load();
     }
 
-    int minute() const { return lesson.state().minute; }
+    int minute() const { return lesson.clockState().minute; }
     int depth() const { return lesson.runDepth(); }
 
     // Fires `what` once, at the first pump at which `when` holds.
@@ -84,7 +84,7 @@ private:
                 return;
             }
         }
-        if (autoNext && view.isEnabled(Control::next) && !lesson.state().stepReleased)
+        if (autoNext && view.isEnabled(Control::next) && !lesson.clockState().stepReleased)
             lesson.next();
     }
 };

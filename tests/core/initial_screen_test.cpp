@@ -85,11 +85,11 @@ private slots:
         QVERIFY(!h.view.isEnabled(Control::boldRowLabel));
         QCOMPARE(s.penWidth, 3);
         QVERIFY(s.segments.empty());
-        const FormState &f = h.lesson.state();
-        QVERIFY(f.stepReleased);
-        QCOMPARE(f.penColour, std::int16_t(12));
-        QVERIFY(!f.memoMode);
-        QVERIFY(!f.penDown);
+        QVERIFY(h.lesson.clockState().stepReleased);
+        const MemoPen::State &pen = h.lesson.penState();
+        QCOMPARE(pen.penColour, std::int16_t(12));
+        QVERIFY(!pen.memoMode);
+        QVERIFY(!pen.penDown);
     }
 
     void labelsArePrintedExactlyOnce()
@@ -129,11 +129,11 @@ private slots:
         h.lesson.choosePen(7);
         h.lesson.reset();
         const Scene once = h.view.scene;
-        const FormState stateOnce = h.lesson.state();
+        const MemoPen::State penOnce = h.lesson.penState();
         h.lesson.reset();
         QVERIFY(h.view.scene == once);
-        QCOMPARE(h.lesson.state().penColour, stateOnce.penColour);
-        QCOMPARE(h.lesson.state().memoMode, stateOnce.memoMode);
+        QCOMPARE(h.lesson.penState().penColour, penOnce.penColour);
+        QCOMPARE(h.lesson.penState().memoMode, penOnce.memoMode);
     }
 
     void resetAfterARunRestoresTheFirstScene()

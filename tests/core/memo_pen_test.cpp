@@ -33,7 +33,7 @@ private slots:
         Harness h;
         h.lesson.toggleMemo();
         h.lesson.choosePen(index);
-        QCOMPARE(int(h.lesson.state().penColour), colour);
+        QCOMPARE(int(h.lesson.penState().penColour), colour);
         QCOMPARE(h.view.scene.penWidth, width);
         h.lesson.penPressed(100, 100);
         h.lesson.penMoved(120, 130);
@@ -52,14 +52,14 @@ private slots:
             QVERIFY(h.view.isEnabled(penButton(i)));
         QVERIFY(h.view.isEnabled(Control::thinRowLabel));
         QVERIFY(h.view.isEnabled(Control::boldRowLabel));
-        QVERIFY(h.lesson.state().memoMode);
+        QVERIFY(h.lesson.penState().memoMode);
         h.lesson.toggleMemo();
         for (int i = 0; i < 8; ++i)
             QVERIFY(!h.view.isEnabled(penButton(i)));
         QVERIFY(!h.view.isEnabled(Control::boldRowLabel));
-        QVERIFY(!h.lesson.state().memoMode);
+        QVERIFY(!h.lesson.penState().memoMode);
         // The toggle keeps the pen.
-        QCOMPARE(int(h.lesson.state().penColour), 9);
+        QCOMPARE(int(h.lesson.penState().penColour), 9);
         QCOMPARE(h.view.scene.penWidth, 6);
     }
 
@@ -70,7 +70,7 @@ private slots:
         h.lesson.penMoved(50, 50);
         h.lesson.penReleased();
         QVERIFY(h.view.scene.segments.empty());
-        QVERIFY(!h.lesson.state().penDown);
+        QVERIFY(!h.lesson.penState().penDown);
     }
 
     void pressAndReleaseWithoutMoveLeaveNoMark()
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(segs[0].from, (PointF{10.25f, 20}));
         QCOMPARE(segs[0].to, (PointF{30.75f, 21.5f}));
         QCOMPARE(segs[1].from, (PointF{30.75f, 22}));
-        QCOMPARE(h.lesson.state().lastY, std::int16_t(60));
+        QCOMPARE(h.lesson.penState().lastY, std::int16_t(60));
     }
 
     void releasingEitherOfTwoButtonsEndsTheStroke()
@@ -117,9 +117,9 @@ private slots:
         Harness h;
         h.lesson.toggleMemo();
         h.lesson.penPressed(10, 1e9f);
-        QCOMPARE(h.lesson.state().lastY, std::int16_t(32767));
+        QCOMPARE(h.lesson.penState().lastY, std::int16_t(32767));
         h.lesson.penMoved(10, -1e9f);
-        QCOMPARE(h.lesson.state().lastY, std::int16_t(-32768));
+        QCOMPARE(h.lesson.penState().lastY, std::int16_t(-32768));
     }
 
     void resetWipesStrokesAndPutsTheThinRedPenBack()
@@ -131,10 +131,10 @@ private slots:
         h.lesson.penMoved(40, 40);
         h.lesson.reset();
         QVERIFY(h.view.scene.segments.empty());
-        QCOMPARE(int(h.lesson.state().penColour), 12);
+        QCOMPARE(int(h.lesson.penState().penColour), 12);
         QCOMPARE(h.view.scene.penWidth, 3);
-        QVERIFY(!h.lesson.state().memoMode);
-        QVERIFY(!h.lesson.state().penDown); // the stroke has ended too
+        QVERIFY(!h.lesson.penState().memoMode);
+        QVERIFY(!h.lesson.penState().penDown); // the stroke has ended too
         h.lesson.penMoved(60, 60);
         QVERIFY(h.view.scene.segments.empty());
     }

@@ -72,7 +72,7 @@ private slots:
         // Back in the outer wait: the inner run's last wait cleared the flag
         // and disabled "次", so nothing but a reset releases it.
         h.at([&] { return h.depth() == 1 && h.minute() == 81 && h.pump.pumps > 0; }, [&] {
-            stillWaiting = !h.view.isEnabled(Control::next) && !h.lesson.state().stepReleased;
+            stillWaiting = !h.view.isEnabled(Control::next) && !h.lesson.clockState().stepReleased;
         });
         int segmentsAtReset = -1;
         h.at([&] { return stillWaiting; }, [&] {

@@ -144,15 +144,14 @@ private slots:
     {
         FakeView view;
         ScriptedPump pump;
-        FormState state;
-        StepClock clock{view, pump, state};
+        StepClock clock{view, pump};
         pump.onPump = [&] {
             if (pump.pumps == 1) {
-                state.paused = true; // P, 30 ms into the wait
+                clock.setPaused(true); // P, 30 ms into the wait
                 pump.now -= 70;
             }
             if (pump.pumps == 11)
-                state.paused = false;
+                clock.setPaused(false);
         };
         clock.delay(100);
         std::vector<int> expected{100};

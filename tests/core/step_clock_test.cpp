@@ -12,8 +12,7 @@ namespace {
 struct ClockRig {
     FakeView view;
     ScriptedPump pump;
-    FormState state;
-    StepClock clock{view, pump, state};
+    StepClock clock{view, pump};
 };
 
 } // namespace
@@ -89,11 +88,11 @@ private slots:
     void manualWaitPumpsOnceWhenAlreadyReleased()
     {
         ClockRig rig;
-        rig.state.stepReleased = 1;
+        rig.clock.reset(); // the flag set, as a reset leaves it
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.pumps, 1);
         QCOMPARE(rig.pump.sleepLimits.front(), 0); // and does not sleep
-        QVERIFY(!rig.state.stepReleased);
+        QVERIFY(!rig.clock.state().stepReleased);
         QVERIFY(rig.view.isEnabled(Control::next));
     }
 
@@ -106,7 +105,7 @@ private slots:
         };
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.sleepLimits, (std::vector<int>{-1, -1, -1}));
-        QVERIFY(!rig.state.stepReleased);
+        QVERIFY(!rig.clock.state().stepReleased);
         QVERIFY(!rig.view.isEnabled(Control::next)); // its own click disabled it
     }
 
@@ -122,7 +121,7 @@ private slots:
     void waitsReturnAtOnceWhenTheProgramEnds()
     {
         ClockRig rig;
-        rig.pump.onPump = [&] { rig.state.quitting = true; };
+        rig.pump.onPump = [&] { rig.clock.end(); };
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.pumps, 1);
         rig.clock.delay(1000);
@@ -158,7 +157,7 @@ private slots:
         QFETCH(int, minute);
         Harness h;
         int firstWaitMinute = -1;
-        h.at([&] { return h.view.isEnabled(Control::next) && !h.lesson.state().stepReleased; },
+        h.at([&] { return h.view.isEnabled(Control::next) && !h.lesson.clockState().stepReleased; },
              [&] {
                  firstWaitMinute = h.minute();
                  h.lesson.quit();

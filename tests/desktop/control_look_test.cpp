@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(button->isChecked(), !before);
         if (qobject_cast<QRadioButton *>(button)) {
             const PenChoice pen = kPenPalette[shell.window.penButtons()->id(button)];
-            QCOMPARE(shell.lesson.state().penColour, pen.colour);
+            QCOMPARE(shell.lesson.penState().penColour, pen.colour);
             QCOMPARE(shell.window.surface()->penWidth(), pen.width);
         }
     }

@@ -150,14 +150,14 @@ private slots:
         FullScreenView *view = shell.window.presenter().fullScreenView();
         QVERIFY(QTest::qWaitForWindowExposed(view));
         clickOnScreen(*view, centreOf(shell, "Command5")); // メモ
-        QVERIFY(shell.lesson.state().memoMode);
+        QVERIFY(shell.lesson.penState().memoMode);
 
         const QPoint from = onScreen(*view, kPanelOrigin + QPointF(200.3, 150.6));
         const QPoint to = onScreen(*view, kPanelOrigin + QPointF(320.2, 260.1));
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
         const QPointF pressedAt = view->toWindow(from) - QPointF(kPanelOrigin);
-        QCOMPARE(shell.lesson.state().lastX, float(pressedAt.x()));
-        QCOMPARE(int(shell.lesson.state().lastY), int(std::nearbyint(pressedAt.y())));
+        QCOMPARE(shell.lesson.penState().lastX, float(pressedAt.x()));
+        QCOMPARE(int(shell.lesson.penState().lastY), int(std::nearbyint(pressedAt.y())));
         for (int i = 1; i <= 10; ++i)
             QTest::mouseMove(view->viewport(), from + (to - from) * i / 10);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
@@ -192,7 +192,7 @@ private slots:
 
         const QImage image = view->grab().toImage();
         QCOMPARE(hex(rgb(image, from + (to - from) / 2)), hex(kRed));
-        QVERIFY(!shell.lesson.state().penDown);
+        QVERIFY(!shell.lesson.penState().penDown);
     }
 
     // Clicks during a run started full screen reach the widget under them:
@@ -205,9 +205,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QString afterNext;
         bool quitAtOnce = false;
-        when(this, [&] { return shell.find("tugihe")->isEnabled() && shell.lesson.state().minute == 1; }, [&] {
+        when(this, [&] { return shell.find("tugihe")->isEnabled() && shell.lesson.clockState().minute == 1; }, [&] {
             clickOnScreen(*view, centreOf(shell, "tugihe"));
-            when(this, [&] { return shell.lesson.state().minute == 2; }, [&] {
+            when(this, [&] { return shell.lesson.clockState().minute == 2; }, [&] {
                 afterNext = shell.find<QLineEdit>("Text1")->text();
                 clickOnScreen(*view, centreOf(shell, "end"));
                 quitAtOnce = shell.lesson.quitting() && !view->isVisible();
@@ -229,8 +229,8 @@ private slots:
             // "次" by PageDown at every wait, on whichever window shows the
             // lesson; at minute 5 into full screen and a stroke, at 7 back.
             std::function<void()> step = [&] {
-                when(this, [&] { return shell.find("tugihe")->isEnabled() && !shell.lesson.state().stepReleased; }, [&] {
-                    const int minute = shell.lesson.state().minute;
+                when(this, [&] { return shell.find("tugihe")->isEnabled() && !shell.lesson.clockState().stepReleased; }, [&] {
+                    const int minute = shell.lesson.clockState().minute;
                     if (minute == 5) {
                         if (switching)
                             key(&shell.window, Qt::Key_F5);

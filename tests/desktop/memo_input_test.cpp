@@ -101,7 +101,7 @@ private slots:
         for (qsizetype i = 1; i < path.size(); ++i)
             QTest::touchEvent(window, touchScreen).move(0, kPanelOrigin + path[i], window);
         QTest::touchEvent(window, touchScreen).release(0, kPanelOrigin + path.last(), window);
-        QCOMPARE(int(shell.lesson.state().penDown), 0);
+        QCOMPARE(int(shell.lesson.penState().penDown), 0);
         QVERIFY(byMouse != pristine);
         QCOMPARE(hex(shell.drawn({150, 130})), hex(kRed));
         QCOMPARE(shell.window.surface()->drawing(), byMouse);
@@ -155,8 +155,8 @@ private slots:
             });
         }
         shell.click("a1");
-        QCOMPARE(shell.lesson.state().minute, 81);
-        QCOMPARE(int(shell.lesson.state().penDown), 0);
+        QCOMPARE(shell.lesson.clockState().minute, 81);
+        QCOMPARE(int(shell.lesson.penState().penDown), 0);
         QStringList missing;
         for (QPoint p : points) {
             if (shell.drawn(p) != kRed)

@@ -254,10 +254,10 @@ private:
     {
         auto *next = find<QPushButton>("tugihe");
         const bool enabled = next->isEnabled();
-        const int flagBefore = lesson_.state().stepReleased;
+        const int flagBefore = lesson_.clockState().stepReleased;
         const QString speedBefore = find<QComboBox>("Combo1")->currentText();
         press();
-        const int flagAfter = lesson_.state().stepReleased;
+        const int flagAfter = lesson_.clockState().stepReleased;
         if (enabled) {
             ++releases;
             if (flagAfter != 1 || next->isEnabled())
@@ -280,11 +280,11 @@ private:
         if (!box)
             return pressNext("→", [this] { pressKey(Qt::Key_Right); }, releasesByKey);
         box->setCursorPosition(0);
-        const int flagBefore = lesson_.state().stepReleased;
+        const int flagBefore = lesson_.clockState().stepReleased;
         pressKey(Qt::Key_Right);
         if (!box->text().isEmpty() && box->cursorPosition() != 1)
             fail(QStringLiteral("the right arrow did not move the cursor in %1").arg(focus->objectName()));
-        if (lesson_.state().stepReleased != flagBefore)
+        if (lesson_.clockState().stepReleased != flagBefore)
             fail(QStringLiteral("the right arrow in %1 pressed 「次」").arg(focus->objectName()));
         return QStringLiteral("→ in %1").arg(focus->objectName());
     }
@@ -301,7 +301,7 @@ private:
             static constexpr std::array<Qt::MouseButton, 3> buttons = {Qt::LeftButton, Qt::RightButton,
                                                                        Qt::MiddleButton};
             QString name;
-            if (!lesson_.state().memoMode) {
+            if (!lesson_.penState().memoMode) {
                 click("Command5");
                 name = QStringLiteral("メモ,");
             }
@@ -316,7 +316,7 @@ private:
             held_ = Qt::NoButton;
             return QStringLiteral("release(%1,%2)").arg(at.x()).arg(at.y());
         }
-        if (lesson_.state().penDown != 0)
+        if (lesson_.penState().penDown != 0)
             ++penMoves;
         QTest::mouseMove(handle, at);
         return QStringLiteral("move(%1,%2)").arg(at.x()).arg(at.y());

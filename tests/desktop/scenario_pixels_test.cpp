@@ -337,13 +337,13 @@ private slots:
         inWaitOf(shell, 30, [&] {
             inWaitOf(shell, 40, [&] { depthInside = shell.lesson.runDepth(); });
             shell.click("b1");
-            minuteAfterInner = shell.lesson.state().minute;
+            minuteAfterInner = shell.lesson.clockState().minute;
         });
         shell.click("a1");
 
         QCOMPARE(depthInside, 2);
         QCOMPARE(minuteAfterInner, 64);
-        QCOMPARE(int(shell.lesson.state().minute), 81);
+        QCOMPARE(int(shell.lesson.clockState().minute), 81);
         QCOMPARE(shell.lesson.runDepth(), 0);
         QStringList expected;
         for (int m = 0; m <= 30; ++m)

@@ -144,13 +144,13 @@ private slots:
         QWindow *window = shell.window.windowHandle();
         const QPoint onBox = kPanelOrigin + QPoint(160 + 20, 200 + 14);
         QTest::mousePress(window, Qt::LeftButton, {}, onBox);
-        QCOMPARE(int(shell.lesson.state().penDown), 0);
+        QCOMPARE(int(shell.lesson.penState().penDown), 0);
         QTest::mouseRelease(window, Qt::LeftButton, {}, onBox);
         const QPoint bare = kPanelOrigin + QPoint(400, 300);
         QTest::mousePress(window, Qt::LeftButton, {}, bare);
-        QCOMPARE(int(shell.lesson.state().penDown), 1);
+        QCOMPARE(int(shell.lesson.penState().penDown), 1);
         QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
-        QCOMPARE(int(shell.lesson.state().penDown), 0);
+        QCOMPARE(int(shell.lesson.penState().penDown), 0);
     }
 
     // The panel hands the mouse's position on as it came, in panel pixels.
@@ -160,8 +160,8 @@ private slots:
         shell.click("Command5");
         shell.panelMouse(QEvent::MouseButtonPress, {123.5, 45.25}, Qt::MiddleButton,
                          Qt::MiddleButton);
-        QCOMPARE(shell.lesson.state().lastX, 123.5f);
-        QCOMPARE(int(shell.lesson.state().lastY), 45);
+        QCOMPARE(shell.lesson.penState().lastX, 123.5f);
+        QCOMPARE(int(shell.lesson.penState().lastY), 45);
     }
 
     void endQuits()

@@ -45,7 +45,7 @@ QString shownMinute(const Shell &shell) { return shell.find<QLineEdit>("Text1")-
 // A manual run is waiting for 「次」: the button is enabled and the step flag clear.
 bool waitingForNext(const Shell &shell)
 {
-    return shell.find("tugihe")->isEnabled() && !shell.lesson.state().stepReleased;
+    return shell.find("tugihe")->isEnabled() && !shell.lesson.clockState().stepReleased;
 }
 
 
@@ -168,7 +168,7 @@ private slots:
             when(this, [] { return true; }, [&] {
                 heldAt = shownMinute(shell);
                 heldDepth = shell.lesson.runDepth();
-                heldStepflag = shell.lesson.state().stepReleased;
+                heldStepflag = shell.lesson.clockState().stepReleased;
                 shell.click("syoki");
             });
         };
@@ -360,7 +360,7 @@ private slots:
         QString pausedAt, stillAt, steppedTo;
         QColor pausedFace;
         bool nextEnabled = false;
-        when(this, [&] { return shell.lesson.state().minute == 3; }, [&] {
+        when(this, [&] { return shell.lesson.clockState().minute == 3; }, [&] {
             focusOn(shell, "a1");
             shell.pressKey(Qt::Key_P, {}, QStringLiteral("p"));
             pausedAt = shownMinute(shell);
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(steppedTo, QStringLiteral(" 4"));
         QCOMPARE(pausedFace, QColor(0xFF, 0xC0, 0x80));
         QVERIFY(nextEnabled);
-        QCOMPARE(shell.lesson.state().minute, 81);
+        QCOMPARE(shell.lesson.clockState().minute, 81);
         QCOMPARE(minuteBox->palette().color(QPalette::Base), designedFace);
         QVERIFY(!shell.find("tugihe")->isEnabled());
     }

@@ -17,12 +17,12 @@ Rgb classicColour(std::int16_t index)
     return palette[static_cast<std::size_t>(index) & 15];
 }
 
-MemoPen::MemoPen(LessonView &view, FormState &state) : view_(view), state_(state) {}
+MemoPen::MemoPen(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
 
 void MemoPen::reset()
 {
     state_.penColour = 12;
-    view_.setPanelPenWidth(3);
+    drawing_.setPenWidth(3);
     state_.memoMode = false;
     state_.penDown = false;
     enablePalette(false);
@@ -49,7 +49,7 @@ void MemoPen::choosePen(int index)
         return;
     const PenChoice pen = kPenPalette[std::size_t(index)];
     state_.penColour = pen.colour;
-    view_.setPanelPenWidth(pen.width);
+    drawing_.setPenWidth(pen.width);
 }
 
 void MemoPen::rememberPoint(float x, float y)
@@ -76,7 +76,7 @@ void MemoPen::mouseMove(float x, float y)
     // Once a stroke has begun it goes on, whatever memo mode says by now.
     if (!state_.penDown)
         return;
-    view_.drawPanelLine({state_.lastX, float(state_.lastY)}, {x, y}, classicColour(state_.penColour));
+    drawing_.line({state_.lastX, float(state_.lastY)}, {x, y}, classicColour(state_.penColour), Ink::stroke);
     rememberPoint(x, y);
 }
 

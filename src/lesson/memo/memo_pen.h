@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/base/form_state.h"
+#include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 
 #include <array>
@@ -27,7 +27,20 @@ inline constexpr std::array<PenChoice, 8> kPenPalette{{
 // Memo mode, the pen palette and freehand drawing on the graph panel.
 class MemoPen {
 public:
-    MemoPen(LessonView &view, FormState &state);
+    // The pen's own state, read by tests.
+    struct State {
+        bool memoMode = false;      // the pen palette is on
+        std::int16_t penColour = 0; // index into the classic 16-colour palette
+        bool penDown = false;       // a freehand stroke is in progress
+        float lastX = 0;            // the stroke's last point, x as delivered
+        // and y rounded, a half to the even neighbour: the pen keeps its
+        // last row as a whole 16-bit pixel row, so a stroke's next segment
+        // starts on that row.
+        std::int16_t lastY = 0;
+    };
+
+    MemoPen(LessonView &view, PanelDrawing &drawing);
+    const State &state() const { return state_; }
 
     // The reset's share: red pen at width 3, memo mode off, pen up, the
     // palette disabled. The marked pen button stays marked.
@@ -48,7 +61,8 @@ private:
     void rememberPoint(float x, float y);
 
     LessonView &view_;
-    FormState &state_;
+    PanelDrawing &drawing_;
+    State state_;
 };
 
 } // namespace lesson

@@ -17,7 +17,7 @@ void StepOverlays::placeFigure(const MoverControls &mover, const MoverPosition &
 void StepOverlays::trace(PointF &previous, PointF current)
 {
     if (checked(Check::trace))
-        view_.drawPanelLine(previous, current, std::nullopt);
+        drawing_.line(previous, current, std::nullopt, Ink::trace);
     previous = current;
 }
 

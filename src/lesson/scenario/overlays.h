@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/scenario/motion.h"
+#include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 
 namespace lesson {
@@ -22,7 +23,7 @@ inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide,
 // last.
 class StepOverlays {
 public:
-    explicit StepOverlays(LessonView &view) : view_(view) {}
+    StepOverlays(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
 
     void showMinute(int minute);
     void placeFigure(const MoverControls &mover, const MoverPosition &at);
@@ -42,6 +43,7 @@ private:
     bool checked(Check check) const { return view_.isChecked(check); }
 
     LessonView &view_;
+    PanelDrawing &drawing_;
 };
 
 } // namespace lesson

@@ -3,7 +3,6 @@
 #include "lesson/scenario/motion.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace lesson {
 namespace {
@@ -15,15 +14,15 @@ constexpr float kParkY = graph::kParkY;
 
 } // namespace
 
-ScenarioRuns::ScenarioRuns(LessonView &view, StepClock &clock, FormState &state,
-                           std::function<void()> reset)
-    : clock_(clock), state_(state), overlays_(view), reset_(std::move(reset))
+ScenarioRuns::ScenarioRuns(LessonView &view, PanelDrawing &drawing, StepClock &clock,
+                           InitialScreen &initialScreen)
+    : clock_(clock), initialScreen_(initialScreen), overlays_(view, drawing)
 {
 }
 
 void ScenarioRuns::run(Scenario scenario)
 {
-    if (state_.quitting || depth_ >= kMaxDepth)
+    if (clock_.ended() || depth_ >= kMaxDepth)
         return;
     ++depth_;
     switch (scenario) {
@@ -46,7 +45,7 @@ void ScenarioRuns::wait(Pace pace, int lastMinute)
     if (pace == Pace::automatic)
         clock_.automaticWait();
     else
-        clock_.manualWait(state_.minute, lastMinute);
+        clock_.manualWait(clock_.minute(), lastMinute);
 }
 
 void ScenarioRuns::moveMover(const MoverControls &mover, const MoverPosition &at, PointF &previous)
@@ -60,8 +59,8 @@ void ScenarioRuns::soloLoop(const MoverControls &mover, MoverPosition (*law)(int
                             int lastMinute, Pace pace)
 {
     PointF previous = law(firstMinute).point;
-    for (state_.minute = std::int16_t(firstMinute); stepping(lastMinute); stepOn()) {
-        const int m = state_.minute;
+    for (clock_.setMinute(firstMinute); stepping(lastMinute); clock_.stepOn()) {
+        const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition at = law(m);
         moveMover(mover, at, previous);
@@ -77,8 +76,8 @@ template <class SecondMover>
 void ScenarioRuns::asanWithLoop(Pace pace, SecondMover secondMover)
 {
     PointF asanPrevious = asanAt(0).point;
-    for (state_.minute = 0; stepping(kLastMinute); stepOn()) {
-        const int m = state_.minute;
+    for (clock_.setMinute(0); stepping(kLastMinute); clock_.stepOn()) {
+        const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
         moveMover(kAsanControls, asan, asanPrevious);
@@ -95,36 +94,36 @@ void ScenarioRuns::asanWithLoop(Pace pace, SecondMover secondMover)
 
 void ScenarioRuns::asanRun(Pace pace)
 {
-    reset_();
+    initialScreen_.reset();
     soloLoop(kAsanControls, asanAt, 0, kLastMinute, pace);
 }
 
 void ScenarioRuns::bsanRun(Pace pace)
 {
-    reset_();
+    initialScreen_.reset();
     // B-san waits at the park: only the clock and the values change, and
     // these minutes pass at the automatic pace in both B-san runs.
-    for (state_.minute = 0; stepping(kBsanSetsOff - 1); stepOn()) {
-        const int m = state_.minute;
+    for (clock_.setMinute(0); stepping(kBsanSetsOff - 1); clock_.stepOn()) {
+        const int m = clock_.minute();
         overlays_.showMinute(m);
         overlays_.timeValue(m);
         overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
         clock_.automaticWait();
     }
-    if (state_.quitting)
+    if (clock_.ended())
         return;
     soloLoop(kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute, pace);
 }
 
 void ScenarioRuns::busRun(Pace pace)
 {
-    reset_();
+    initialScreen_.reset();
     soloLoop(kBusControls, busAt, 0, kLastMinute, pace);
 }
 
 void ScenarioRuns::asanBsanRun(Pace pace)
 {
-    reset_();
+    initialScreen_.reset();
     PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
     asanWithLoop(pace, [&](int m, float &guideTop) {
         if (m < kBsanSetsOff)
@@ -142,7 +141,7 @@ void ScenarioRuns::asanBsanRun(Pace pace)
 
 void ScenarioRuns::asanBusRun(Pace pace)
 {
-    reset_();
+    initialScreen_.reset();
     PointF busPrevious = busAt(0).point;
     asanWithLoop(pace, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "lesson/base/panel_drawing.h"
+#include "lesson/base/scenario.h"
+#include "lesson/base/view.h"
+#include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/motion.h"
 #include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
-#include "lesson/base/scenario.h"
-#include "lesson/base/form_state.h"
-#include "lesson/base/view.h"
-
-#include <functional>
 
 namespace lesson {
-
-// A scenario as its button names it.
 
 // The ten scenarios. Each runs its whole animation inside its button's
 // click, one step per minute with a wait between; a scenario clicked inside
@@ -23,7 +20,7 @@ public:
     // stack a nested event dispatch; a scenario click past this is ignored.
     static constexpr int kMaxDepth = 200;
 
-    ScenarioRuns(LessonView &view, StepClock &clock, FormState &state, std::function<void()> reset);
+    ScenarioRuns(LessonView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen);
 
     void run(Scenario scenario);
     int depth() const { return depth_; }
@@ -37,8 +34,6 @@ private:
     void busRun(Pace pace);
     void asanBusRun(Pace pace);
 
-    // The test before every step, made against `minute` as it stands now:
-    // a run nested inside a wait may have moved it.
     // Places a mover's figure and brings its trace and guide pair up to date.
     void moveMover(const MoverControls &mover, const MoverPosition &at, PointF &previous);
     // The steps of a mover alone, from `firstMinute`, where its trace starts.
@@ -49,14 +44,14 @@ private:
     template <class SecondMover>
     void asanWithLoop(Pace pace, SecondMover secondMover);
 
-    bool stepping(int lastMinute) const { return !state_.quitting && state_.minute <= lastMinute; }
+    // The test before every step, made against `minute` as it stands now:
+    // a run nested inside a wait may have moved it.
+    bool stepping(int lastMinute) const { return !clock_.ended() && clock_.minute() <= lastMinute; }
     void wait(Pace pace, int lastMinute);
-    void stepOn() { ++state_.minute; }
 
     StepClock &clock_;
-    FormState &state_;
+    InitialScreen &initialScreen_;
     StepOverlays overlays_;
-    std::function<void()> reset_;
     int depth_ = 0;
 };
 

@@ -28,9 +28,18 @@ private:
 
 } // namespace
 
-StepClock::StepClock(LessonView &view, EventPump &pump, FormState &state)
-    : view_(view), pump_(pump), state_(state)
+StepClock::StepClock(LessonView &view, EventPump &pump) : view_(view), pump_(pump) {}
+
+void StepClock::reset()
 {
+    state_.stepReleased = true;
+    setNextEnabled(false);
+}
+
+void StepClock::setPaused(bool paused)
+{
+    state_.paused = paused;
+    showNext();
 }
 
 void StepClock::delay(std::int32_t ms)
@@ -41,7 +50,7 @@ void StepClock::delay(std::int32_t ms)
     // The elapsed time as a signed 32-bit difference of two wrapping counts.
     const auto elapsed = [&] { return static_cast<std::int32_t>(now - start); };
     for (;;) {
-        if (state_.quitting)
+        if (state_.ended)
             return;
         if (state_.paused) {
             // The time held does not count: afterwards the wait goes on
@@ -67,11 +76,11 @@ StepClock::Hold StepClock::holdWhilePaused()
     const InnermostWait holding(innermostHeld_, true);
     heldStep_ = false;
     // Nothing but an event can lift the pause: sleep until the next one.
-    while (state_.paused && !state_.quitting && !heldStep_)
+    while (state_.paused && !state_.ended && !heldStep_)
         pump_.pumpEvents(-1);
     const bool stepped = heldStep_;
     heldStep_ = false;
-    if (state_.quitting)
+    if (state_.ended)
         return Hold::ended;
     return stepped ? Hold::stepped : Hold::resumed;
 }
@@ -83,7 +92,7 @@ void StepClock::automaticWait()
 
 void StepClock::manualWait(int minute, int lastMinute)
 {
-    if (state_.quitting)
+    if (state_.ended)
         return;
     if (minute >= lastMinute) {
         setNextEnabled(false);
@@ -95,7 +104,7 @@ void StepClock::manualWait(int minute, int lastMinute)
     // pump only while nothing but the next event can set it.
     do {
         pump_.pumpEvents(state_.stepReleased ? 0 : -1);
-    } while (!state_.stepReleased && !state_.quitting);
+    } while (!state_.stepReleased && !state_.ended);
     state_.stepReleased = false;
 }
 
@@ -119,7 +128,7 @@ void StepClock::setNextEnabled(bool enabled)
 
 void StepClock::showNext()
 {
-    view_.setEnabled(Control::next, nextEnabled_ || state_.paused);
+    view_.setEnabled(Control::next, nextShown());
 }
 
 } // namespace lesson

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lesson/base/form_state.h"
 #include "lesson/base/view.h"
 
 #include <cstdint>
@@ -17,7 +16,32 @@ namespace lesson {
 // a held one holds as well; "次" steps the innermost.
 class StepClock {
 public:
-    StepClock(LessonView &view, EventPump &pump, FormState &state);
+    // The clock's own flags, read by the runs and, for what they show, by tests.
+    struct State {
+        std::int16_t minute = 0;   // the step clock; only the runs write it
+        bool stepReleased = false; // releases a manual wait ("次")
+        // The teacher's pause: every automatic wait, at any depth, holds
+        // until it is lifted; "次" then steps one minute at a time. Manual
+        // waits are not touched, and a reset leaves the pause as it is.
+        bool paused = false;
+        // The program is ending. Every wait and every run tests it, so
+        // nested runs unwind at once without another step.
+        bool ended = false;
+    };
+
+    StepClock(LessonView &view, EventPump &pump);
+    const State &state() const { return state_; }
+
+    int minute() const { return state_.minute; }
+    void setMinute(int minute) { state_.minute = std::int16_t(minute); }
+    void stepOn() { ++state_.minute; }
+
+    // Ends every wait at once, at any depth; the program is ending.
+    void end() { state_.ended = true; }
+    bool ended() const { return state_.ended; }
+
+    void setPaused(bool paused);
+    bool paused() const { return state_.paused; }
 
     // Waits until the tick count has advanced by at least `ms`, pumping
     // events. Zero or less returns at once without pumping; a positive wait
@@ -36,19 +60,23 @@ public:
     // The "次" button: releases one manual wait, or steps the held wait.
     void releaseStep();
 
+    // The reset's share: no manual wait is owed a step, "次" is disabled.
+    void reset();
+
     // "次" as the waits would have it; while paused it shows enabled.
     void setNextEnabled(bool enabled);
-    // Shows "次" again after the pause was switched on or off.
-    void showNext();
+    bool nextShown() const { return nextEnabled_ || state_.paused; }
 
 private:
     enum class Hold { resumed, stepped, ended };
     // Sleeps in the pump while paused; tells what ended the hold.
     Hold holdWhilePaused();
 
+    void showNext();
+
     LessonView &view_;
     EventPump &pump_;
-    FormState &state_;
+    State state_;
     bool nextEnabled_ = true;   // "次" as designed, pause aside
     bool innermostHeld_ = false; // the innermost wait is a held one
     bool heldStep_ = false;      // "次" pressed while that wait holds

@@ -106,29 +106,29 @@ constexpr std::array kWindowItems = {
 };
 
 constexpr ControlEntry button(const char *name, const char *container, Rect rect,
-                             const char *text, Rgb back, double points, bool bold)
+                             const char *text, Rgb back, double points, bool bold, Command command)
 {
     return {.name = name, .kind = C::colouredButton, .container = container,
             .rect = rect, .text = text, .back = back, .fore = kBlack,
             .systemColours = false, .points = points, .bold = bold,
-            .rightAligned = false, .initialValue = 0, .index = -1};
+            .rightAligned = false, .initialValue = 0, .index = -1, .command = command};
 }
 
 constexpr ControlEntry systemButton(const char *name, Rect rect, const char *text,
-                                   double points)
+                                   double points, Command command)
 {
     return {.name = name, .kind = C::standardButton, .container = nullptr,
             .rect = rect, .text = text, .back = {}, .fore = {}, .systemColours = true,
             .points = points, .bold = false, .rightAligned = false,
-            .initialValue = 0, .index = -1};
+            .initialValue = 0, .index = -1, .command = command};
 }
 
-constexpr ControlEntry checkBox(const char *name, Rect rect, int checked)
+constexpr ControlEntry checkBox(const char *name, Rect rect, int checked, Command command = {})
 {
     return {.name = name, .kind = C::checkBox, .container = nullptr, .rect = rect,
             .text = "", .back = kGreen, .fore = kWhite, .systemColours = false,
             .points = 0, .bold = false, .rightAligned = false,
-            .initialValue = checked, .index = -1};
+            .initialValue = checked, .index = -1, .command = command};
 }
 
 constexpr ControlEntry penButton(const char *name, int index, Rect rect, const char *text)
@@ -136,7 +136,7 @@ constexpr ControlEntry penButton(const char *name, int index, Rect rect, const c
     return {.name = name, .kind = C::optionButton, .container = nullptr, .rect = rect,
             .text = text, .back = kGreen, .fore = kWhite, .systemColours = false,
             .points = 0, .bold = false, .rightAligned = false,
-            .initialValue = index == 0 ? 1 : 0, .index = index};
+            .initialValue = index == 0 ? 1 : 0, .index = index, .command = Command::of(CommandKind::choosePen, index)};
 }
 
 constexpr ControlEntry textBox(const char *name, const char *container, Rect rect,
@@ -145,7 +145,7 @@ constexpr ControlEntry textBox(const char *name, const char *container, Rect rec
     return {.name = name, .kind = C::textBox, .container = container, .rect = rect,
             .text = text, .back = kWhite, .fore = kBlack, .systemColours = false,
             .points = points, .bold = false, .rightAligned = true,
-            .initialValue = 0, .index = -1};
+            .initialValue = 0, .index = -1, .command = {}};
 }
 
 constexpr ControlEntry frame(const char *name, Rect rect, const char *caption,
@@ -154,7 +154,7 @@ constexpr ControlEntry frame(const char *name, Rect rect, const char *caption,
     return {.name = name, .kind = C::frame, .container = nullptr, .rect = rect,
             .text = caption, .back = back, .fore = captionColour,
             .systemColours = false, .points = 15.75, .bold = true,
-            .rightAligned = false, .initialValue = 0, .index = -1};
+            .rightAligned = false, .initialValue = 0, .index = -1, .command = {}};
 }
 
 constexpr Rgb kAutomatic = Rgb::hex(0xFFFF80);
@@ -165,38 +165,38 @@ constexpr Rgb kManual = Rgb::hex(0x00FFFF);
 // frame's children follow their frame, the panel's children the panel.
 constexpr std::array kControls = {
     frame("Frame2", {8, 360, 97, 289}, "手動", Rgb::hex(0x00C0C0), Rgb::hex(0xC00000)),
-    button("b2", "Frame2", {8, 72, 65, 33}, "Ｂさん", kManual, 12, true),
-    button("bus2", "Frame2", {8, 112, 65, 33}, "バ　ス", kManual, 12, true),
-    button("abus2", "Frame2", {8, 200, 81, 41}, "Ａさん・バス", kManual, 0, false),
+    button("b2", "Frame2", {8, 72, 65, 33}, "Ｂさん", kManual, 12, true, Command::scenario(Scenario::bsanManual)),
+    button("bus2", "Frame2", {8, 112, 65, 33}, "バ　ス", kManual, 12, true, Command::scenario(Scenario::busManual)),
+    button("abus2", "Frame2", {8, 200, 81, 41}, "Ａさん・バス", kManual, 0, false, Command::scenario(Scenario::asanBusManual)),
     frame("Frame1", {8, 96, 97, 249}, "自動", Rgb::hex(0xC0C000), Rgb::hex(0x0000C0)),
-    button("b1", "Frame1", {8, 72, 65, 33}, "Ｂさん", kAutomatic, 12, true),
-    button("bus1", "Frame1", {8, 112, 65, 33}, "バ　ス", kAutomatic, 12, true),
-    button("abus1", "Frame1", {8, 200, 81, 41}, "Ａさん・バス", kAutomatic, 9.75, false),
+    button("b1", "Frame1", {8, 72, 65, 33}, "Ｂさん", kAutomatic, 12, true, Command::scenario(Scenario::bsanAutomatic)),
+    button("bus1", "Frame1", {8, 112, 65, 33}, "バ　ス", kAutomatic, 12, true, Command::scenario(Scenario::busAutomatic)),
+    button("abus1", "Frame1", {8, 200, 81, 41}, "Ａさん・バス", kAutomatic, 9.75, false, Command::scenario(Scenario::asanBusAutomatic)),
     ControlEntry{.name = "gamen", .kind = C::panel, .container = nullptr, .rect = LessonLayout::kPanelRect,
      .text = "", .back = LessonLayout::kPanelBack, .fore = LessonLayout::kPanelFore,
      .systemColours = false, .points = 0, .bold = false, .rightAligned = false,
-     .initialValue = 0, .index = -1},
+     .initialValue = 0, .index = -1, .command = {}},
     textBox("Text2", "gamen", {160, 512, 41, 28}, "80", 20.25),
     textBox("Text4", "gamen", {280, 512, 65, 28}, "4000", 18),
     textBox("Text3", "gamen", {208, 512, 65, 28}, "4000", 18),
-    systemButton("end", {928, 8, 73, 33}, "終了", 12),
-    button("a1", nullptr, {16, 128, 65, 33}, "Ａさん", kAutomatic, 12, true),
+    systemButton("end", {928, 8, 73, 33}, "終了", 12, Command::of(CommandKind::quit)),
+    button("a1", nullptr, {16, 128, 65, 33}, "Ａさん", kAutomatic, 12, true, Command::scenario(Scenario::asanAutomatic)),
     textBox("Text1", nullptr, {664, 48, 73, 33}, "0", 18),
     ControlEntry{.name = "Combo1", .kind = C::comboBox, .container = nullptr, .rect = {944, 632, 49, 21},
      .text = "100", .back = {}, .fore = {}, .systemColours = true, .points = 9.75,
-     .bold = false, .rightAligned = false, .initialValue = 0, .index = -1},
-    button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false),
-    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", Rgb::hex(0x80FF80), 0, false),
+     .bold = false, .rightAligned = false, .initialValue = 0, .index = -1, .command = {}},
+    button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false, Command::scenario(Scenario::asanBsanAutomatic)),
+    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", Rgb::hex(0x80FF80), 0, false, Command::of(CommandKind::reset)),
     checkBox("iti", {576, 608, 17, 17}, 0),
-    button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true),
-    button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false),
-    button("tugihe", nullptr, {40, 608, 57, 33}, "次", Rgb::hex(0xFFC080), 0, false),
+    button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true, Command::scenario(Scenario::asanManual)),
+    button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false, Command::scenario(Scenario::asanBsanManual)),
+    button("tugihe", nullptr, {40, 608, 57, 33}, "次", Rgb::hex(0xFFC080), 0, false, Command::of(CommandKind::next)),
     checkBox("jikan", {728, 608, 17, 17}, 0),
     checkBox("atai", {728, 632, 17, 17}, 0),
     checkBox("sen", {440, 608, 17, 17}, 1),
     checkBox("atai2", {576, 632, 17, 17}, 0),
-    checkBox("sim", {440, 632, 17, 17}, 0),
-    systemButton("Command5", {584, 8, 57, 33}, "メモ", 12),
+    checkBox("sim", {440, 632, 17, 17}, 0, Command::of(CommandKind::toggleSimulation)),
+    systemButton("Command5", {584, 8, 57, 33}, "メモ", 12, Command::of(CommandKind::toggleMemo)),
     penButton("Option1(0)", 0, {680, 24, 57, 17}, "赤色"),
     penButton("Option1(1)", 1, {736, 24, 57, 17}, "緑色"),
     penButton("Option1(2)", 2, {792, 24, 57, 17}, "青色"),
@@ -226,20 +226,6 @@ constexpr std::array<const char *, 34> kFocusOrder = {
     "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
 };
 
-constexpr std::array kScenarioButtons = {
-    ScenarioButton{"a1", Scenario::asanAutomatic},
-    ScenarioButton{"a2", Scenario::asanManual},
-    ScenarioButton{"b1", Scenario::bsanAutomatic},
-    ScenarioButton{"b2", Scenario::bsanManual},
-    ScenarioButton{"ab1", Scenario::asanBsanAutomatic},
-    ScenarioButton{"ab2", Scenario::asanBsanManual},
-    ScenarioButton{"bus1", Scenario::busAutomatic},
-    ScenarioButton{"bus2", Scenario::busManual},
-    ScenarioButton{"abus1", Scenario::asanBusAutomatic},
-    ScenarioButton{"abus2", Scenario::asanBusManual},
-};
-static_assert(kScenarioButtons.size() == kScenarioCount);
-
 // In the order of the enumerations.
 constexpr std::array<const char *, kFigureCount> kFigureNames = {"Shape1(0)", "Shape1(1)", "Shape1(2)"};
 constexpr std::array<const char *, kLineCount> kLineNames = {
@@ -265,7 +251,6 @@ std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
 std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
-std::span<const ScenarioButton> LessonLayout::scenarioButtons() { return kScenarioButtons; }
 
 const char *LessonLayout::name(Figure figure) { return kFigureNames[std::size_t(figure)]; }
 const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]; }
@@ -276,6 +261,32 @@ const char *LessonLayout::name(Control control) { return kControlNames[std::size
 const char *LessonLayout::gridLineName(int index)
 {
     return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
+}
+
+const char *LessonLayout::kindName(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::label: return "label";
+    case ItemKind::rectangle: return "rectangle";
+    case ItemKind::oval: return "oval";
+    case ItemKind::line: return "line";
+    }
+    return "";
+}
+
+const char *LessonLayout::kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::standardButton: return "standardButton";
+    case ControlKind::colouredButton: return "colouredButton";
+    case ControlKind::checkBox: return "checkBox";
+    case ControlKind::optionButton: return "optionButton";
+    case ControlKind::textBox: return "textBox";
+    case ControlKind::comboBox: return "comboBox";
+    case ControlKind::frame: return "frame";
+    case ControlKind::panel: return "panel";
+    }
+    return "";
 }
 
 bool LessonLayout::onMap(Line line)
@@ -292,6 +303,13 @@ const ControlEntry *LessonLayout::findControl(std::string_view name)
 {
     const auto found = std::find_if(kControls.begin(), kControls.end(),
                                     [name](const ControlEntry &entry) { return entry.name == name; });
+    return found == kControls.end() ? nullptr : &*found;
+}
+
+const ControlEntry *LessonLayout::findControl(CommandKind kind)
+{
+    const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                    [kind](const ControlEntry &entry) { return entry.command.kind == kind; });
     return found == kControls.end() ? nullptr : &*found;
 }
 

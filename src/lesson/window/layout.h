@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/base/scenario.h"
+#include "lesson/base/command.h"
 #include "lesson/base/geometry.h"
 #include "lesson/base/view.h"
 
@@ -53,6 +53,7 @@ struct ControlEntry {
     bool rightAligned;
     int initialValue;      // check box 0/1; option button 1 when checked
     int index;             // option button index in the Option1 array, else -1
+    Command command;       // what a click asks of the lesson
 };
 
 // Line items of the graph panel, in panel pixels.
@@ -61,11 +62,6 @@ struct PanelLineEntry {
     LineEnds line;
     Rgb colour;
     int width;
-};
-
-struct ScenarioButton {
-    const char *name;
-    Scenario scenario;
 };
 
 // The lesson window's fixed layout, 96 dpi pixels, for every shell. Every
@@ -81,8 +77,6 @@ public:
     static constexpr Rgb kPanelFore = Rgb::hex(0x000000);
     static constexpr Rect kPanelRect{320, 88, 681, 505}; // gamen, border included
     static constexpr int kPanelBorder = 2;
-    // The window's default font, and the face every control names.
-    static constexpr double kDefaultPoints = 9.0;
 
     // Labels, shapes and lines of the window.
     static std::span<const PaintedItem> windowItems();
@@ -94,15 +88,9 @@ public:
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.
     static std::span<const char *const> focusOrder();
-    static std::span<const ScenarioButton> scenarioButtons();
 
     static constexpr const char *kGridTemplate = "Line9(0)";
     static constexpr const char *kPanel = "gamen";
-    static constexpr const char *kResetButton = "syoki";
-    static constexpr const char *kSimulationBox = "sim";
-    static constexpr const char *kQuitButton = "end";
-    static constexpr const char *kNextButton = "tugihe";
-    static constexpr const char *kMemoButton = "Command5";
     static constexpr const char *kSpeedBox = "Combo1";
 
     // The names of the items and controls behind the logic's enumerations.
@@ -112,12 +100,17 @@ public:
     static const char *name(Check check);
     static const char *name(Control control);
     static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
+    // Each kind's name, for a shell that speaks of kinds in words.
+    static const char *kindName(ItemKind kind);
+    static const char *kindName(ControlKind kind);
     // A guide pair's map line lies on the window; the rest are the panel's.
     static bool onMap(Line line);
     // The label, or else the control, that Control names.
     static bool isLabel(Control control);
 
     static const ControlEntry *findControl(std::string_view name);
+    // The first control that sends `kind`.
+    static const ControlEntry *findControl(CommandKind kind);
 };
 
 } // namespace lesson

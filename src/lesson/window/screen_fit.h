@@ -8,6 +8,7 @@
 #include "lesson/window/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lesson {
 
@@ -24,6 +25,18 @@ constexpr ScreenFit fitToScreen(double screenWidth, double screenHeight,
 {
     const double scale = std::min(screenWidth / width, screenHeight / height);
     return {scale, (screenWidth - width * scale) / 2, (screenHeight - height * scale) / 2};
+}
+
+// The fit moved onto whole device pixels, so the window's edges stay sharp;
+// a screen with no size yet shows the window as designed.
+inline ScreenFit onDevicePixels(ScreenFit fit, double devicePixelRatio)
+{
+    if (!(fit.scale > 0))
+        fit.scale = 1;
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    fit.left = std::round(fit.left * ratio) / ratio;
+    fit.top = std::round(fit.top * ratio) / ratio;
+    return fit;
 }
 
 // Whether the window as laid out fits in the screen's free area; where it

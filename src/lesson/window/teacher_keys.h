@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/base/command.h"
+
 #include <span>
 
 namespace lesson {
@@ -15,13 +17,10 @@ enum class TeacherKey {
     copy,
 };
 
-// What a key press does. `usual` leaves the key to the control that has
-// the focus; every other action uses the key up.
-enum class KeyAction {
-    usual,
-    nothing,         // the lesson's key, with nothing to do (no step back; a held switch)
-    next,            // presses 「次」, which does nothing while disabled
-    pause,           // pauses or resumes the automatic runs
+// What the shell does itself when a key asks for it: the presenter's
+// screen, and the clipboard.
+enum class PresenterAction {
+    none,
     enterFullScreen,
     leaveFullScreen,
     toggleFullScreen,
@@ -29,6 +28,27 @@ enum class KeyAction {
     keySheet,        // the key sheet, until any key
     uncover,         // takes the black screen or the key sheet away
     copyPicture,     // the window's picture to the clipboard
+};
+struct PresenterActionName {
+    PresenterAction action;
+    const char *name;
+};
+std::span<const PresenterActionName> presenterActionNames();
+
+// What a key press does: left to the control that has the focus, or used
+// up, sending the lesson a command or the shell a presenter's action (or
+// nothing: the lesson's key, with nothing to do, such as a held switch).
+struct KeyAction {
+    enum class Use { usual, lesson, presenter, nothing };
+    Use use = Use::usual;
+    Command command{};
+    PresenterAction presenter = PresenterAction::none;
+
+    static constexpr KeyAction usual() { return {}; }
+    static constexpr KeyAction nothing() { return {Use::nothing, {}, PresenterAction::none}; }
+    static constexpr KeyAction send(CommandKind kind) { return {Use::lesson, Command::of(kind), PresenterAction::none}; }
+    static constexpr KeyAction show(PresenterAction action) { return {Use::presenter, {}, action}; }
+    friend bool operator==(const KeyAction &, const KeyAction &) = default;
 };
 
 struct KeyPress {

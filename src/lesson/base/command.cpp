@@ -1,0 +1,28 @@
+#include "lesson/base/command.h"
+
+#include <array>
+
+namespace lesson {
+
+namespace {
+
+constexpr std::array kCommandNames = {
+    CommandName{CommandKind::none, "none"},
+    CommandName{CommandKind::startScenario, "startScenario"},
+    CommandName{CommandKind::reset, "reset"},
+    CommandName{CommandKind::toggleSimulation, "toggleSimulation"},
+    CommandName{CommandKind::quit, "quit"},
+    CommandName{CommandKind::next, "next"},
+    CommandName{CommandKind::togglePause, "togglePause"},
+    CommandName{CommandKind::toggleMemo, "toggleMemo"},
+    CommandName{CommandKind::choosePen, "choosePen"},
+    CommandName{CommandKind::penPressed, "penPressed"},
+    CommandName{CommandKind::penMoved, "penMoved"},
+    CommandName{CommandKind::penReleased, "penReleased"},
+};
+
+} // namespace
+
+std::span<const CommandName> commandNames() { return kCommandNames; }
+
+} // namespace lesson

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lesson/base/geometry.h"
+#include "lesson/base/scenario.h"
+
+#include <cstdint>
+#include <span>
+
+namespace lesson {
+
+// What a control, a key or a pointer can ask of the lesson. The layout
+// table names the command each control sends, the key table the command
+// each teacher's key sends; the shells only deliver them, to Lesson::handle.
+enum class CommandKind : std::int32_t {
+    none,              // a control that asks nothing of the lesson (a text box, a frame)
+    startScenario,     // arg: the Scenario
+    reset,             // 「初期画面」
+    toggleSimulation,  // the シミュレーション box was clicked
+    quit,              // 「終了」, and closing the window
+    next,              // 「次」: nothing while it is disabled
+    togglePause,       // P and the Pause key
+    toggleMemo,        // 「メモ」
+    choosePen,         // arg: the pen button's index
+    penPressed,        // at: panel pixels; any button, a finger or a pen
+    penMoved,
+    penReleased,
+};
+
+struct Command {
+    CommandKind kind = CommandKind::none;
+    std::int32_t arg = 0;
+    PointF at{};
+
+    static constexpr Command of(CommandKind kind, std::int32_t arg = 0) { return {kind, arg, {}}; }
+    static constexpr Command scenario(Scenario scenario) { return {CommandKind::startScenario, std::int32_t(scenario), {}}; }
+    static constexpr Command pen(CommandKind kind, PointF at) { return {kind, 0, at}; }
+    friend bool operator==(const Command &, const Command &) = default;
+};
+
+// Each command's name, for a shell that must speak of commands in words
+// (the page's script learns the numbers by these names).
+struct CommandName {
+    CommandKind kind;
+    const char *name;
+};
+std::span<const CommandName> commandNames();
+
+} // namespace lesson

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lesson/base/panel_drawing.h"
+#include "lesson/base/view.h"
+
+namespace lesson {
+
+class MemoPen;
+class StepClock;
+
+// The lesson's first screen: the graph's grid, made once, and the reset
+// that every scenario starts with (「初期画面」): the axis labels on a wiped
+// panel, the figures, guides and value boxes parked, the pen back to red
+// and "次" disabled.
+class InitialScreen {
+public:
+    InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen);
+
+    // Start-up: the minute box, the grid, then the reset. Runs once, before
+    // the window is first shown.
+    void load();
+    void reset();
+
+private:
+    void makeGrid();
+    void axisLabels();
+
+    LessonView &view_;
+    PanelDrawing &drawing_;
+    StepClock &clock_;
+    MemoPen &pen_;
+};
+
+} // namespace lesson

@@ -1,0 +1,212 @@
+// The window's elements, made as the C++ builds the window from the layout
+// table: the painted items as SVG (crisp at any scale), the controls as the
+// browser's own at the layout's pixels, the panel's line items as SVG.
+
+// A line of odd width on whole pixels covers whole pixels when its centre
+// lies half a pixel in, like the desktop's aliased pen.
+const lineOffset = width => (width % 2 ? 0.5 : 0);
+function renderLine(n) {
+  const o = lineOffset(n.width);
+  const e = n.el;
+  e.setAttribute("x1", n.x1 + o); e.setAttribute("y1", n.y1 + o);
+  e.setAttribute("x2", n.x2 + o); e.setAttribute("y2", n.y2 + o);
+  e.setAttribute("stroke-width", n.width);
+  e.setAttribute("stroke-linecap", n.dashed ? "butt" : "round");
+  if (n.dashed) e.setAttribute("stroke-dasharray", `${18 * n.width} ${6 * n.width}`);
+  e.style.display = n.visible ? "" : "none";
+}
+function renderShape(n) {
+  const e = n.el;
+  // A one-pixel border covers the outermost pixels; wider ones are centred on that ring.
+  const inset = n.penWidth > 0 ? 0.5 : 0;
+  const x = n.x + inset, y = n.y + inset, w = n.w - 2 * inset, h = n.h - 2 * inset;
+  if (n.kind === "oval") {
+    e.setAttribute("cx", x + w / 2); e.setAttribute("cy", y + h / 2);
+    e.setAttribute("rx", w / 2); e.setAttribute("ry", h / 2);
+  } else {
+    e.setAttribute("x", x); e.setAttribute("y", y);
+    e.setAttribute("width", w); e.setAttribute("height", h);
+  }
+  e.style.display = n.visible ? "" : "none";
+}
+function renderLabel(n) {
+  n.light.style.display = n.enabled ? "none" : "";
+  n.ink.setAttribute("fill", n.enabled ? n.fore : LESSON.look.engravedInk);
+  n.el.style.display = n.visible ? "" : "none";
+}
+function render(n) {
+  if (n.kind === "line") renderLine(n);
+  else if (n.kind === "label") renderLabel(n);
+  else renderShape(n);
+}
+function newLine(parent, x1, y1, x2, y2, rgb, width, dashed, before) {
+  const el = svg("line", { stroke: colour(rgb), "shape-rendering": "crispEdges" });
+  parent.insertBefore(el, before || null);
+  const n = { kind: "line", el, x1, y1, x2, y2, width, dashed, visible: true, fore: rgb };
+  renderLine(n);
+  return n;
+}
+
+ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dashed, px, bold, centred, visible) => {
+  let n;
+  if (kind === "line") {
+    n = newLine(itemsSvg, x1, y1, x2, y2, fore, penWidth, dashed);
+  } else if (kind === "label") {
+    const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, itemsSvg);
+    svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
+    const m = metrics(px, bold);
+    const at = { x: centred ? w / 2 : 0, y: m.ascent, "font-size": px, "font-weight": bold ? 700 : 400,
+                 "text-anchor": centred ? "middle" : "start" };
+    // A disabled caption is engraved: grey over a light copy 1 px below right.
+    const light = svg("text", { ...at, x: at.x + 1, y: at.y + 1, fill: LESSON.look.engravedLight }, el);
+    const ink = svg("text", at, el);
+    light.textContent = ink.textContent = text;
+    n = { kind, el, light, ink, fore: colour(fore), enabled: true };
+  } else {
+    const el = svg(kind === "oval" ? "ellipse" : "rect", { fill: colour(back), "shape-rendering": "crispEdges" }, itemsSvg);
+    if (penWidth > 0) { el.setAttribute("stroke", colour(fore)); el.setAttribute("stroke-width", penWidth); }
+    n = { kind, el, x, y, w, h, penWidth };
+  }
+  n.visible = !!visible;
+  render(n);
+  return add(n);
+};
+ll.textWidth = (text, px, bold) => { measureCtx.font = font(px, bold); return measureCtx.measureText(text).width; };
+ll.lineHeight = (px, bold) => { const m = metrics(px, bold); return m.ascent + m.descent; };
+
+function place(el, x, y, w, h) {
+  Object.assign(el.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
+}
+const makers = {
+  standardButton: (n, c) => makeButton(n, c),
+  colouredButton: (n, c) => makeButton(n, c),
+  checkBox: (n, c) => makeChoice(n, c, "checkbox"),
+  optionButton: (n, c) => makeChoice(n, c, "radio"),
+  textBox: (n, c) => makeBox(n, c, false),
+  comboBox: (n, c) => makeBox(n, c, true),
+  frame: makeFrame,
+  panel: makePanel,
+};
+function makeButton(n, c) {
+  const el = document.createElement("button");
+  el.type = "button";
+  el.className = "btn";
+  el.textContent = c.text;
+  if (c.system) el.classList.add("standard");
+  else {
+    n.face = colour(c.back);
+    n.mutedFace = colour(c.mutedBack); // the core's face for a disabled button
+    el.style.background = n.face;
+    el.style.color = colour(c.fore);
+  }
+  n.actor = el;
+  return el;
+}
+function makeChoice(n, c, type) {           // the whole rectangle, caption included, clicks
+  const el = document.createElement("label");
+  el.className = type === "checkbox" ? "check" : "option";
+  const input = document.createElement("input");
+  input.type = type;
+  if (type === "radio") input.name = "pen";
+  input.checked = !!c.value;
+  el.appendChild(input);
+  if (type === "radio") {
+    const caption = document.createElement("span");
+    caption.textContent = c.text;
+    caption.style.color = colour(c.fore);
+    el.appendChild(caption);
+  }
+  n.actor = n.input = input;
+  return el;
+}
+function makeBox(n, c, combo) {
+  const el = document.createElement("input");
+  el.type = "text";
+  el.className = combo ? "box combo" : "box";
+  el.value = c.text;
+  el.spellcheck = false;
+  el.autocomplete = "off";
+  el.style.textAlign = c.right ? "right" : "left";
+  n.actor = n.input = el;
+  if (combo) {
+    // The speed box: an editable field with its list's arrow button at
+    // its right end, which opens the list.
+    el.setAttribute("list", "speeds");
+    const arrow = document.createElement("div");
+    arrow.className = "drop";
+    arrow.addEventListener("pointerdown", e => {
+      e.preventDefault();
+      el.focus();
+      try { el.showPicker(); } catch { /* no list to show here */ }
+    });
+    n.extra = arrow;
+  }
+  return el;
+}
+function makeFrame(n, c) {                  // etched border through its caption's middle
+  const el = document.createElement("div");
+  el.className = "frame";
+  el.style.background = colour(c.back);
+  const lh = ll.lineHeight(c.px, c.bold);
+  const edge = document.createElement("div");
+  edge.className = "edge";
+  edge.style.top = Math.floor(lh / 2) + "px";
+  const caption = document.createElement("span");
+  caption.className = "caption";
+  caption.textContent = c.text;
+  Object.assign(caption.style, { color: colour(c.fore), background: colour(c.back), lineHeight: lh + "px" });
+  el.append(edge, caption);
+  n.inner = el;
+  return el;
+}
+function makePanel(n, c) {                  // sunken border, drawing, line items
+  const el = document.createElement("div");
+  el.className = "panel";
+  const inside = document.createElement("div");
+  inside.className = "inside";
+  inside.style.background = colour(c.back);
+  const canvas = document.createElement("canvas");
+  const lines = svg("svg", { width: PANEL.width, height: PANEL.height, class: "lines" });
+  inside.append(canvas, lines);
+  el.appendChild(inside);
+  n.inner = inside;
+  n.actor = el;
+  panel = { canvas, ctx: canvas.getContext("2d"), lines, inside, back: colour(c.back), fore: colour(c.fore), k: 0 };
+  fitDrawing();
+  listenPanel(canvas);
+  return el;
+}
+ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore, system, px, bold, right, value) => {
+  const n = { kind: "control", name };
+  const el = makers[kind](n, { text, back, mutedBack, fore, system, px, bold, right, value });
+  el.id = name;
+  Object.assign(el.style, { fontSize: px + "px", fontWeight: bold ? "700" : "400" });
+  place(el, x, y, w, h);
+  n.el = el;
+  const parent = container >= 0 ? nodes[container].inner : win;
+  parent.appendChild(el);
+  if (n.extra) {
+    const drop = LESSON.look.dropButtonWidth;
+    place(n.extra, x + w - drop - 1, y, drop, h);
+    parent.appendChild(n.extra);
+  }
+  n.x = x; n.y = y;
+  return add(n);
+};
+ll.addSpeedChoice = text => {
+  const option = document.createElement("option");
+  option.value = text;
+  document.getElementById("speeds").appendChild(option);
+};
+ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
+// A control queues the command the C++ named for it, whatever it is.
+ll.onClick = (h, kind, arg) => { nodes[h].actor.addEventListener("click", () => post(kind, arg)); };
+ll.addPanelLine = (x1, y1, x2, y2, rgb, width) => add(newLine(panel.lines, x1, y1, x2, y2, rgb, width, false));
+// A hidden copy of a panel line, behind every other panel line.
+ll.copyLine = h => {
+  const t = nodes[h];
+  const n = newLine(panel.lines, t.x1, t.y1, t.x2, t.y2, t.fore, t.width, false, panel.lines.firstChild);
+  n.visible = false;
+  renderLine(n);
+  return add(n);
+};

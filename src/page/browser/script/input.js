@@ -1,0 +1,103 @@
+// The user's input. The pointer on the panel queues the pen's commands;
+// a key goes to the C++, which says whether it is the lesson's and queues
+// the lesson's command or asks for a presenter's action here.
+
+// ---- pointer on the panel: mouse, finger and pen all draw ----
+let pointerId = null;                     // the pointer drawing on the panel
+function panelPoint(e) {
+  const r = panel.inside.getBoundingClientRect();
+  return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
+}
+function listenPanel(canvas) {
+  canvas.addEventListener("pointerdown", e => {
+    if (pointerId !== null) return;     // one stroke at a time
+    pointerId = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    post(COMMAND.penPressed, 0, ...panelPoint(e));
+  });
+  canvas.addEventListener("pointermove", e => {
+    if (e.pointerId !== pointerId) return;
+    // Every move the pointer reported, not only the frame's last.
+    const moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+    for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
+  });
+  const up = e => {
+    if (e.pointerId !== pointerId) return;
+    pointerId = null;
+    post(COMMAND.penReleased);
+  };
+  canvas.addEventListener("pointerup", up);
+  canvas.addEventListener("pointercancel", up);
+  canvas.addEventListener("contextmenu", e => e.preventDefault());
+}
+
+// ---- full screen, the black screen and the key sheet ----
+const fullScreen = () => !!document.fullscreenElement;
+function setFullScreen(on) {
+  const d = document;
+  try {
+    if (!on && d.fullscreenElement) d.exitFullscreen().catch(() => {});
+    else if (on && !d.fullscreenElement && d.documentElement.requestFullscreen)
+      d.documentElement.requestFullscreen().catch(() => {});
+  } catch { /* the browser does not allow it here */ }
+}
+const toggleFullScreen = () => setFullScreen(!fullScreen());
+
+// The black screen and the key sheet lie over everything until any key
+// or a click; the lesson goes on underneath. The sheet's lines come from
+// the C++, as on the desktop.
+const keySheet = { title: "", footer: "", lines: [] };
+ll.setKeySheetText = (title, footer) => { keySheet.title = title; keySheet.footer = footer; };
+ll.addKeyLine = (keys, japanese, english) => { keySheet.lines.push([keys, japanese, english]); };
+const cover = document.getElementById("cover");
+function showCover(sheet) {
+  cover.replaceChildren();
+  if (sheet) {
+    const title = document.createElement("h1");
+    title.textContent = keySheet.title;
+    const table = document.createElement("table");
+    for (const line of keySheet.lines) {
+      const row = table.insertRow();
+      line.forEach((text, i) => { const cell = row.insertCell(); cell.textContent = text; cell.className = "k" + i; });
+    }
+    const footer = document.createElement("p");
+    footer.textContent = keySheet.footer;
+    cover.append(title, table, footer);
+  }
+  cover.style.display = "";
+}
+const covered = () => cover.style.display !== "none";
+cover.addEventListener("pointerdown", e => { e.preventDefault(); cover.style.display = "none"; });
+
+// The presenter's actions, by the names the core gives them.
+const presenter = {
+  none: () => {},
+  enterFullScreen: () => setFullScreen(true),   // F5: not a reload
+  leaveFullScreen: () => setFullScreen(false),
+  toggleFullScreen,
+  blank: () => showCover(false),
+  keySheet: () => showCover(true),
+  uncover: () => { cover.style.display = "none"; },
+  copyPicture: () => copyPicture(),
+};
+for (const name of LESSON.presenterActions)
+  if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);
+ll.present = name => presenter[name]();
+
+// ---- the teacher's keys: the core's one table decides ----
+const editable = () => {
+  const e = document.activeElement;
+  return e && e.tagName === "INPUT" && e.type === "text" ? e : null;
+};
+document.addEventListener("keydown", e => {
+  if (ll.closed || !ll.module) return;
+  const box = editable();
+  ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, repeat: e.repeat, typing: !!box,
+                  selection: !!box && box.selectionStart !== box.selectionEnd,
+                  covered: covered(), fullScreen: fullScreen() };
+  if (ll.module._ll_key()) e.preventDefault();
+});
+document.addEventListener("dblclick", e => {
+  if (e.target === win || e.target === itemsSvg || e.target === document.body
+      || e.target === document.documentElement) toggleFullScreen();
+});

@@ -1,0 +1,30 @@
+// The queue of commands. Listeners only queue; the C++ takes the queue
+// inside a wait, or, when no run waits, in a dispatch of its own that
+// starts once the listener has returned (never inside a call from C++).
+function post(kind, arg = 0, x = 0, y = 0) {
+  if (ll.closed) return;
+  ll.queue.push([kind, arg, x, y]);
+  if (ll.wake) ll.wake();               // the C++ sleeps in a wait: wake it
+  else schedule();
+}
+function schedule() {
+  if (ll.busy || !ll.ready) return;
+  ll.busy = true;
+  queueMicrotask(dispatch);
+}
+function dispatch() {
+  Promise.resolve(ll.module.ccall("ll_dispatch", null, [], [], { async: true })).then(() => {
+    ll.busy = false;
+    ll.runsEnded++;
+    ll.idleAt = performance.now();
+    if (ll.queue.length && !ll.closed) schedule();
+  });
+}
+ll.post = post;
+ll.started = module => {
+  ll.module = module;
+  ll.ready = true;
+  module._ll_fit(); // the window may have changed size while the page was built
+  if (ll.queue.length) schedule();
+};
+ll.sleeping = depth => { ll.depth = depth; ll.deepest = Math.max(ll.deepest, depth); };

@@ -1,0 +1,117 @@
+// page-constants script|styles: what the page's script and styles take from
+// the core, written at build time so that neither repeats a number, a name,
+// a colour or a size that the C++ holds.
+//   script  one statement, `const LESSON = {...};`, for the page's script
+//   styles  the style rules the page's look takes from the core's look rules
+
+#include "lesson/base/command.h"
+#include "lesson/window/layout.h"
+#include "lesson/window/look.h"
+#include "lesson/window/teacher_keys.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace lesson;
+
+std::string css(Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(colour.hex()));
+    return text;
+}
+
+std::string quoted(const std::string &text) { return "\"" + text + "\""; }
+
+// A bevel's two rings as box shadows, the bottom and right sides first so
+// that they own the corners they share with the top and left, as the
+// desktop draws them.
+std::string bevelShadows(const look::BevelRings &rings)
+{
+    std::string out;
+    const auto add = [&out](int inset, const char *sign, Rgb colour) {
+        if (!out.empty())
+            out += ", ";
+        out += "inset " + std::string(sign) + std::to_string(inset) + "px " + sign + std::to_string(inset) +
+               "px " + css(colour);
+    };
+    int inset = 1;
+    for (const look::BevelRing &ring : {rings.outer, rings.inner}) {
+        add(inset, "-", ring.bottomRight);
+        if (ring.hasTopLeft)
+            add(inset, "", ring.topLeft);
+        ++inset;
+    }
+    return out;
+}
+
+// A bevel for the script that draws the window's picture: per ring, its
+// top-left colour (or null) and its bottom-right one.
+std::string bevelRings(const look::BevelRings &rings)
+{
+    std::string out = "[";
+    for (const look::BevelRing &ring : {rings.outer, rings.inner}) {
+        if (out.size() > 1)
+            out += ", ";
+        out += "[" + (ring.hasTopLeft ? quoted(css(ring.topLeft)) : std::string("null")) + ", " +
+               quoted(css(ring.bottomRight)) + "]";
+    }
+    return out + "]";
+}
+
+void script()
+{
+    const Rect panel = LessonLayout::kPanelRect;
+    const int border = LessonLayout::kPanelBorder;
+    std::string commands;
+    for (const CommandName &entry : commandNames())
+        commands += (commands.empty() ? "" : ", ") + std::string(entry.name) + ": " +
+                    std::to_string(int(entry.kind));
+    std::string presenter;
+    for (const PresenterActionName &entry : presenterActionNames())
+        presenter += (presenter.empty() ? "" : ", ") + quoted(entry.name);
+    std::printf("const LESSON = {\n"
+                "  window: { width: %d, height: %d, back: \"%s\" },\n"
+                "  panel: { width: %d, height: %d, border: %d },\n"
+                "  commands: { %s },\n"
+                "  presenterActions: [%s],\n"
+                "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
+                "          dropButtonWidth: %d },\n"
+                "};\n",
+                LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
+                panel.w - 2 * border, panel.h - 2 * border, border, commands.c_str(), presenter.c_str(),
+                bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
+                css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth);
+}
+
+void styles()
+{
+    const Rect panel = LessonLayout::kPanelRect;
+    const int border = LessonLayout::kPanelBorder;
+    std::printf(":root { --raised: %s;\n  --sunken: %s;\n"
+                "  --shadow: %s; --highlight: %s; --engraved-ink: %s; --engraved-light: %s; --form-back: %s;\n"
+                "  --window-width: %dpx; --window-height: %dpx;\n"
+                "  --panel-border: %dpx; --panel-width: %dpx; --panel-height: %dpx; }\n",
+                bevelShadows(look::kRaised).c_str(), bevelShadows(look::kSunken).c_str(),
+                css(look::kShadow).c_str(), css(look::kHighlight).c_str(), css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(),
+                css(LessonLayout::kFormBack).c_str(), LessonLayout::kClientWidth, LessonLayout::kClientHeight,
+                border, panel.w - 2 * border, panel.h - 2 * border);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "script") == 0)
+        script();
+    else if (argc == 2 && std::strcmp(argv[1], "styles") == 0)
+        styles();
+    else {
+        std::fprintf(stderr, "usage: page-constants script|styles\n");
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,107 @@
+// The page's input entries: a key as it arrives, and a new size of the
+// browser's window. The script calls them beside a suspended wait, so they
+// only read the core's tables and queue commands, never dispatch them.
+
+#include "page/page_input.h"
+
+#include "lesson/window/screen_fit.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <utility>
+
+EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
+// The key press the script is handling: its name and its flags, in order.
+EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
+    const k = LL.keyPress;
+    stringToUTF8(k.key, name, size);
+    [k.ctrl, k.alt, k.meta, k.repeat, k.typing, k.selection, k.covered, k.fullScreen]
+        .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
+});
+EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
+EM_JS(void, ll_viewport, (double *size), {
+    HEAPF64[size >> 3] = document.documentElement.clientWidth;
+    HEAPF64[(size >> 3) + 1] = document.documentElement.clientHeight;
+    HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
+});
+EM_JS(void, ll_apply_fit, (double scale, double left, double top), { LL.applyFit(scale, left, top); });
+
+namespace lesson::web {
+
+TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta)
+{
+    if ((ctrl || meta) && !alt && (key == "c" || key == "C"))
+        return TeacherKey::copy;
+    if (ctrl || alt || meta)
+        return TeacherKey::other;
+    static constexpr std::array<std::pair<std::string_view, TeacherKey>, 16> keys{{
+        {"PageDown", TeacherKey::pageDown}, {"ArrowRight", TeacherKey::right},
+        {"PageUp", TeacherKey::pageUp}, {"ArrowLeft", TeacherKey::left},
+        {"p", TeacherKey::p}, {"P", TeacherKey::p}, {"Pause", TeacherKey::pause},
+        {"f", TeacherKey::f}, {"F", TeacherKey::f}, {"F1", TeacherKey::f1},
+        {"F5", TeacherKey::f5}, {"F11", TeacherKey::f11}, {"Escape", TeacherKey::escape},
+        {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
+    }};
+    for (const auto &[name, teacher] : keys) {
+        if (name == key)
+            return teacher;
+    }
+    return TeacherKey::other;
+}
+
+namespace {
+
+const char *presenterName(PresenterAction action)
+{
+    for (const PresenterActionName &entry : presenterActionNames()) {
+        if (entry.action == action)
+            return entry.name;
+    }
+    return "none";
+}
+
+} // namespace
+
+} // namespace lesson::web
+
+// The key press in LL.keyPress: 1 when the lesson uses the key up, 0 when
+// it is the focused control's. A command for the lesson is queued; a
+// presenter's action runs in the script at once, inside the key's own
+// event, as browsers ask of full screen and the clipboard. (It takes no
+// arguments: a call with a string would go through the runtime's ccall,
+// which beside a suspended wait takes the wait's promise for its own.)
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
+{
+    using namespace lesson;
+    char name[32] = {};
+    int flags[8] = {};
+    ll_key_press(name, int(sizeof name), flags);
+    const auto [ctrl, alt, meta, repeat, typing, selection, covered, fullScreen] = flags;
+    KeyPress press;
+    press.key = web::teacherKey(name, ctrl, alt, meta);
+    press.repeat = repeat;
+    press.typing = typing;
+    press.selection = selection;
+    press.covered = covered;
+    press.fullScreen = fullScreen;
+    const KeyAction action = keyAction(press);
+    switch (action.use) {
+    case KeyAction::Use::usual: return 0;
+    case KeyAction::Use::nothing: break;
+    case KeyAction::Use::lesson: ll_post(int(action.command.kind), action.command.arg); break;
+    case KeyAction::Use::presenter: ll_present(web::presenterName(action.presenter)); break;
+    }
+    return 1;
+}
+
+// The browser's window has a new size or device scale: the page fits it,
+// one uniform scale, centred on the form's green.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_fit()
+{
+    double size[3] = {};
+    ll_viewport(size);
+    const lesson::ScreenFit fit =
+        lesson::onDevicePixels(lesson::fitToScreen(size[0], size[1]), size[2]);
+    ll_apply_fit(fit.scale, fit.left, fit.top);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "lesson/window/teacher_keys.h"
+
+namespace lesson::web {
+
+// The page's own key names (a keydown's `key`) as the teacher's keys:
+// bare keys only, and Ctrl+C (Command+C on an iPad's keyboard).
+TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta);
+
+} // namespace lesson::web

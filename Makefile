@@ -140,3 +140,14 @@ web-bench: web tests/web/node_modules/.package-lock.json
 screenshot: build
 	mkdir -p docs
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/window/grab-window docs/screenshot.png
+
+# The pictures of the teacher's guide (docs/使い方.md): the window in
+# docs/guide/, grabbed offscreen in each state grab-window knows, and the
+# page's docs/page-screenshot.png.
+GUIDE_PICTURES := labelled run pen fullscreen keysheet
+.PHONY: guide-pictures
+guide-pictures: build web-screenshot
+	mkdir -p docs/guide
+	for state in $(GUIDE_PICTURES); do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/window/grab-window --state $$state docs/guide/$$state.png || exit 1; \
+	done

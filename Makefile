@@ -20,7 +20,7 @@ EXE := $(BUILD_DIR)/src/desktop/linear-lesson
 
 
 .PHONY: all deps deps-web configure build run core test clean web web-test web-screenshot \
-	web-bench screenshot bench package package-check test-asan
+	web-bench screenshot guide-pictures bench package package-check test-asan
 
 all: build
 
@@ -137,3 +137,14 @@ web-bench: web tests/page/node_modules/.package-lock.json
 screenshot: build
 	mkdir -p docs
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/desktop/grab-window docs/screenshot.png
+
+# The pictures of the teacher's guide (docs/使い方.md): the window in
+# docs/guide/, grabbed offscreen in each state grab-window knows, and the
+# page's docs/page-screenshot.png.
+GUIDE_PICTURES := labelled run pen fullscreen keysheet
+
+guide-pictures: build web-screenshot
+	mkdir -p docs/guide
+	for state in $(GUIDE_PICTURES); do \
+		QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/desktop/grab-window --state $$state docs/guide/$$state.png || exit 1; \
+	done

@@ -1,31 +1,271 @@
-// grab-window PATH.png: saves the lesson window as it first opens, without a
-// screen (run it with QT_QPA_PLATFORM=offscreen).
+// grab-window [--state STATE] PATH.png: saves a picture of the lesson window,
+// made without a screen (run it with QT_QPA_PLATFORM=offscreen), for the
+// README and the teacher's guide. STATE is one of
+//   first       the window as it first opens (the default)
+//   labelled    the same, with numbered callouts on its controls
+//   run         an automatic A-san-and-bus run at minute 45, every guide on
+//   pen         after an A-san-and-B-san run, pen strokes on the graph
+//   fullscreen  the run's picture full screen, on a 1920 × 1080 screen
+//   keysheet    the key sheet (F1) over the window
+// The lesson is driven as the tests drive it: clicks on its controls and
+// strokes on its panel.
 
-#include "desktop/desktop_lesson.h"
+#include "desktop/fonts.h"
+#include "desktop/full_screen_view.h"
+#include "desktop/presenter_screen.h"
 #include "desktop/shell_setup.h"
+#include "lesson/window/layout.h"
+#include "shell_fixture.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryFile>
 #include <QTextStream>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+using namespace lesson;
+using namespace lesson::test;
+
+namespace {
+
+enum class State { first, labelled, run, pen, fullScreen, keySheet };
+
+struct StateName {
+    const char *name;
+    State state;
+};
+
+constexpr StateName kStates[] = {
+    {"first", State::first}, {"labelled", State::labelled}, {"run", State::run},
+    {"pen", State::pen}, {"fullscreen", State::fullScreen}, {"keysheet", State::keySheet},
+};
+
+std::optional<State> stateNamed(std::string_view name)
+{
+    for (const StateName &entry : kStates) {
+        if (name == entry.name)
+            return entry.state;
+    }
+    return std::nullopt;
+}
+
+// A number on the picture pointing at one thing of the layout: `item` names
+// a control or a painted item; the line starts at `anchor` (a fraction of its
+// rectangle) and the number stands `offset` pixels from there. The guide
+// (docs/使い方.md) says what each number is: keep the two in step.
+struct Callout {
+    int number;
+    const char *item;
+    QPointF anchor;
+    QPointF offset;
+};
+
+constexpr Callout kCallouts[] = {
+    {1, "syoki", {1, 0.5}, {24, 0}},
+    {2, "Frame1", {0.84, 0.04}, {0, 0}},
+    {3, "Frame2", {0.84, 0.035}, {0, 0}},
+    {4, "tugihe", {0, 0.5}, {-18, 0}},
+    {5, "Shape2", {0.5, 0.5}, {4, 0}},
+    {6, "Label1", {0, 0.5}, {-28, 0}},
+    {7, "gamen", {0.97, 0.04}, {0, 0}},
+    {8, "Command5", {0, 0.5}, {-20, 0}},
+    {9, "Option1(2)", {0.5, 1}, {0, 21}},
+    {10, "end", {0.5, 1}, {0, 20}},
+    {11, "sen", {1, 0.5}, {20, -2}},
+    {12, "sim", {1, 0.5}, {20, 0}},
+    {13, "iti", {1, 0.5}, {20, -2}},
+    {14, "atai2", {1, 0.5}, {20, 0}},
+    {15, "jikan", {1, 0.5}, {20, -2}},
+    {16, "atai", {1, 0.5}, {20, 0}},
+    {17, "Combo1", {0, 0.5}, {-24, 0}},
+};
+
+QRectF toQt(const Rect &r) { return QRectF(r.x, r.y, r.w, r.h); }
+
+// Where an item of the layout table stands on the window, in window pixels.
+std::optional<QRectF> layoutRect(std::string_view name)
+{
+    if (const ControlEntry *control = LessonLayout::findControl(name)) {
+        QRectF rect = toQt(control->rect);
+        if (!control->container)
+            return rect;
+        // A frame's children stand in its pixels, the panel's in its inside's.
+        if (std::string_view(control->container) == LessonLayout::kPanel)
+            return rect.translated(kPanelOrigin);
+        if (const ControlEntry *container = LessonLayout::findControl(control->container))
+            return rect.translated(container->rect.x, container->rect.y);
+        return std::nullopt;
+    }
+    for (const PaintedItem &item : LessonLayout::windowItems()) {
+        if (name == item.name && item.kind != ItemKind::line)
+            return toQt(item.rect);
+    }
+    return std::nullopt;
+}
+
+// Numbered red discs with a line to what they name, drawn over `image`.
+bool drawCallouts(QImage &image)
+{
+    const QColor red(0xC0, 0x00, 0x00);
+    constexpr qreal radius = 10;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = LessonFonts::font(10, true);
+    painter.setFont(font);
+    for (const Callout &callout : kCallouts) {
+        const std::optional<QRectF> rect = layoutRect(callout.item);
+        if (!rect) {
+            QTextStream(stderr) << "grab-window: no item " << callout.item << " in the layout\n";
+            return false;
+        }
+        const QPointF anchor = rect->topLeft()
+            + QPointF(callout.anchor.x() * rect->width(), callout.anchor.y() * rect->height());
+        const QPointF centre = anchor + callout.offset;
+        if (std::hypot(callout.offset.x(), callout.offset.y()) > radius + 4) {
+            painter.setPen(QPen(red, 2));
+            painter.drawLine(anchor, centre);
+            painter.setBrush(red);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(anchor, 2.5, 2.5);
+        }
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(red);
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                         Qt::AlignCenter, QString::number(callout.number));
+    }
+    return true;
+}
+
+// The run's picture: A-san and the bus with the figures, both guides and
+// both values on, taken in the wait after minute 45, when the bus has
+// overtaken A-san and nears the station. The rest of the run then goes by
+// without waiting.
+QImage runPicture(Shell &shell, bool fullScreen)
+{
+    for (const char *box : {"sim", "iti", "atai2", "jikan", "atai"})
+        shell.click(box);
+    if (fullScreen)
+        shell.window.presenter().enterFullScreen();
+    QImage picture;
+    shell.setSpeed("10");
+    inWaitOf(shell, 45, [&shell, &picture, fullScreen] {
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        picture = fullScreen && view ? view->grab().toImage() : shell.grab();
+        shell.setSpeed("0");
+    });
+    shell.click("abus1");
+    return picture;
+}
+
+// Points of a circle round a panel point, as a hand would go round it.
+QList<QPointF> circleRound(QPointF centre, qreal radius)
+{
+    QList<QPointF> points;
+    for (int step = 0; step <= 40; ++step) {
+        const qreal angle = 2 * std::numbers::pi * step / 36;
+        points << centre + QPointF(radius * std::cos(angle), radius * 0.8 * std::sin(angle));
+    }
+    return points;
+}
+
+// An arrow from `tail` to `tip`: its shaft, then its head in one stroke.
+void arrow(Shell &shell, QPointF tail, QPointF tip)
+{
+    shell.stroke({tail, tip});
+    const qreal back = std::atan2(tail.y() - tip.y(), tail.x() - tip.x());
+    const auto wing = [&](qreal turn) {
+        return tip + 18 * QPointF(std::cos(back + turn), std::sin(back + turn));
+    };
+    shell.stroke({wing(0.5), tip, wing(-0.5)});
+}
+
+// After an A-san-and-B-san run: a thin red ring round the point where B-san
+// overtakes A-san (minute 30, 2500 m), a thin green line from it across to
+// the distance axis, a bold blue arrow at it. Memo mode and the pens are
+// chosen by clicks, as a teacher would.
+QImage penPicture(Shell &shell)
+{
+    shell.setSpeed("0");
+    shell.click("ab1");
+    shell.setSpeed("100");
+    shell.click(LessonLayout::findControl(CommandKind::toggleMemo)->name);
+    const QPointF meeting(graph::x(30), graph::y(2500));
+    shell.click("Option1(0)"); // thin red
+    shell.stroke(circleRound(meeting, 20));
+    shell.click("Option1(1)"); // thin green
+    shell.stroke({meeting - QPointF(22, 0), meeting - QPointF(120, 1),
+                  QPointF(graph::kOriginX + 4, meeting.y())});
+    shell.click("Option1(6)"); // bold blue
+    arrow(shell, meeting + QPointF(120, -70), meeting + QPointF(26, -16));
+    return shell.grab();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    lesson::ShellSetup::beforeApplication();
-    QApplication app(argc, argv);
-    lesson::ShellSetup::afterApplication();
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: grab-window PATH.png\n";
+    State state = State::first;
+    const char *out = nullptr;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--state") == 0 && i + 1 < argc) {
+            const std::optional<State> named = stateNamed(argv[++i]);
+            usage = usage || !named;
+            state = named.value_or(state);
+        } else if (!out) {
+            out = argv[i];
+        } else {
+            usage = true;
+        }
+    }
+    if (usage || !out) {
+        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet] PATH.png\n";
         return 2;
     }
 
-    lesson::DesktopLesson desktop;
-    lesson::LessonWindow &window = desktop.window;
-    window.show();
-    QCoreApplication::processEvents();
+    // Full screen offscreen: one screen of a large TV's size.
+    QTemporaryFile screens;
+    if (state == State::fullScreen && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (!screens.open())
+            return 1;
+        screens.write(R"({"screens": [{"name": "tv", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                      R"( "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
 
-    if (!window.grab().toImage().save(args.at(1))) {
-        QTextStream(stderr) << "grab-window: cannot write " << args.at(1) << "\n";
+    ShellSetup::beforeApplication();
+    QApplication app(argc, argv);
+    ShellSetup::afterApplication();
+
+    Shell shell;
+    QImage picture;
+    switch (state) {
+    case State::first: picture = shell.grab(); break;
+    case State::labelled:
+        picture = shell.grab();
+        if (!drawCallouts(picture))
+            return 1;
+        break;
+    case State::run: picture = runPicture(shell, false); break;
+    case State::fullScreen: picture = runPicture(shell, true); break;
+    case State::pen: picture = penPicture(shell); break;
+    case State::keySheet:
+        shell.window.presenter().cover(ScreenCover::Kind::keySheet);
+        picture = shell.grab();
+        break;
+    }
+
+    if (picture.isNull() || !picture.save(QString::fromLocal8Bit(out))) {
+        QTextStream(stderr) << "grab-window: cannot write " << out << "\n";
         return 1;
     }
     return 0;

@@ -5,7 +5,7 @@ namespace lesson {
 DesktopLesson::DesktopLesson(EventPump *customPump) : pump(customPump ? *customPump : ownPump)
 {
     window.attach(lesson);
-    lesson.load(); // Form1's Load: before the window is first shown
+    lesson.load(); // before the window is first shown
 }
 
 } // namespace lesson

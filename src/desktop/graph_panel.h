@@ -6,7 +6,7 @@ namespace lesson {
 
 class PanelSurface;
 
-// The graph panel gamen: a sunken border two pixels wide around the drawing
+// The graph panel: a sunken border two pixels wide around the drawing
 // surface. Panel pixel (0, 0) is the surface's top left, the first pixel
 // inside the border.
 class GraphPanel : public QWidget {

@@ -125,11 +125,11 @@ void LessonWindow::attach(Lesson &lesson)
     const auto pen = [&lesson](CommandKind kind, QPointF at) {
         lesson.handle(Command::pen(kind, {float(at.x()), float(at.y())}));
     };
-    connect(panelSurface, &PanelSurface::mouseDown, this,
+    connect(panelSurface, &PanelSurface::penPressed, this,
             [pen](QPointF at) { pen(CommandKind::penPressed, at); });
-    connect(panelSurface, &PanelSurface::mouseMove, this,
+    connect(panelSurface, &PanelSurface::penMoved, this,
             [pen](QPointF at) { pen(CommandKind::penMoved, at); });
-    connect(panelSurface, &PanelSurface::mouseUp, this, [pen] { pen(CommandKind::penReleased, {}); });
+    connect(panelSurface, &PanelSurface::penReleased, this, [pen] { pen(CommandKind::penReleased, {}); });
 }
 
 PanelSurface *LessonWindow::surface() const { return panel_ ? panel_->surface() : nullptr; }

@@ -14,7 +14,7 @@ class PanelSurface;
 class PresenterScreen;
 class WindowKeys;
 
-// Form1, the lesson window: its controls from the layout table, and its
+// The lesson window: its controls from the layout table, and its
 // labels, shapes and lines painted behind them.
 class LessonWindow : public QWidget {
     Q_OBJECT

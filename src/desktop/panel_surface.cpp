@@ -153,17 +153,17 @@ void PanelSurface::paintEvent(QPaintEvent *event)
 
 void PanelSurface::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->position());
+    emit penPressed(event->position());
 }
 
 void PanelSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMove(event->position());
+    emit penMoved(event->position());
 }
 
 void PanelSurface::mouseReleaseEvent(QMouseEvent *)
 {
-    emit mouseUp();
+    emit penReleased();
 }
 
 } // namespace lesson

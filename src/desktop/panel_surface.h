@@ -42,7 +42,7 @@ public:
     void setPresentationScale(qreal scale);
 
     // The panel's line items, by their layout names: the guides, the grid
-    // template Line9(0) and the grid lines made from it.
+    // template and the grid lines made from it.
     PaintedScene &lines() { return lines_; }
     const PaintedScene &lines() const { return lines_; }
     // A hidden copy of the grid template, behind every guide.
@@ -50,9 +50,9 @@ public:
 
 signals:
     // Any mouse button; a finger or a pen arrives as the mouse.
-    void mouseDown(QPointF position);
-    void mouseMove(QPointF position);
-    void mouseUp();
+    void penPressed(QPointF position);
+    void penMoved(QPointF position);
+    void penReleased();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -30,6 +30,9 @@ void QtEventPump::pumpEvents(int sleepLimitMs)
         deadline.start(sleepLimitMs);
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // The sleep returns once what woke it is handled; what that posted in
+    // turn (a click's queued signals, the repaint it asked for) is handled
+    // now rather than a whole step later.
     QCoreApplication::processEvents();
 }
 

@@ -18,6 +18,8 @@ void ShellSetup::beforeApplication()
 
 void ShellSetup::afterApplication()
 {
+    // Again, for a program that made its application without the call
+    // before: these two are read at each delivery, so they still hold.
     beforeApplication();
     // The same look on every desktop; the coloured buttons paint themselves.
     QApplication::setStyle(new LessonStyle);

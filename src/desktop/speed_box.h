@@ -4,7 +4,7 @@
 
 namespace lesson {
 
-// The editable speed box Combo1. Its list opens within the lesson's window:
+// The editable speed box (表示速度). Its list opens within the lesson's window:
 // the box stands at the window's bottom edge, and full screen the window is
 // all there is to open into.
 class SpeedBox : public QComboBox {

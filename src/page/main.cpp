@@ -1,4 +1,4 @@
-// The page's entry: builds Form1 in the page, runs its Load, then hands the
+// The page's entry: builds the lesson window in the page, starts the lesson, then hands the
 // browser its loop back with the runtime kept alive. Each queued command
 // enters again through ll_dispatch, unless a wait in progress takes it.
 
@@ -50,7 +50,7 @@ int main()
         [](const lesson::Command &command) { page->lesson->handle(command); },
         [] { return page->lesson->runDepth(); });
     page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump);
-    page->lesson->load(); // Form1's Load: before the window is first shown
+    page->lesson->load(); // before the window is first shown
     ll_shown(page->handles.panel);
     return 0;
 }

@@ -14,7 +14,7 @@ struct PageHandles {
     int operator[](std::string_view name) const;
 };
 
-// Builds Form1 in the page from the one layout table: the painted items, the
+// Builds the lesson window in the page from the one layout table: the painted items, the
 // controls in stacking order, the panel's line items, the speed list, the
 // focus order, and the command each control queues.
 class PageBuilder {

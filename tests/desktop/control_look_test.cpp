@@ -206,12 +206,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("corner"); // far corner, else the caption's middle
-        QTest::newRow("sen, far corner") << "sen" << true;
-        QTest::newRow("iti, far corner") << "iti" << true;
-        QTest::newRow("atai, far corner") << "atai" << true;
-        QTest::newRow("Option1(3), caption") << "Option1(3)" << false;
-        QTest::newRow("Option1(6), caption") << "Option1(6)" << false;
-        QTest::newRow("Option1(5), far corner") << "Option1(5)" << true;
+        QTest::newRow("the trace box, far corner") << "sen" << true;
+        QTest::newRow("the position box, far corner") << "iti" << true;
+        QTest::newRow("the time value box, far corner") << "atai" << true;
+        QTest::newRow("pen button 3, caption") << "Option1(3)" << false;
+        QTest::newRow("pen button 6, caption") << "Option1(6)" << false;
+        QTest::newRow("pen button 5, far corner") << "Option1(5)" << true;
     }
 
     // Not only the 14 × 14 indicator: the whole rectangle answers.

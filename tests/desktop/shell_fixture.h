@@ -22,7 +22,8 @@
 namespace lesson::test {
 
 // Panel pixel (0, 0) on the window.
-inline constexpr QPoint kPanelOrigin{graph::kPanelLeft, graph::kPanelTop};
+inline constexpr QPoint kPanelOrigin{LessonLayout::kPanelRect.x + LessonLayout::kPanelBorder,
+                                     LessonLayout::kPanelRect.y + LessonLayout::kPanelBorder};
 
 inline QString hex(QRgb rgb) { return QColor(rgb).name(QColor::HexRgb).toUpper(); }
 

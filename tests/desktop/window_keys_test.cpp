@@ -67,14 +67,14 @@ private slots:
         QTest::newRow("PageDown, panel") << "gamen" << int(Qt::Key_PageDown) << none << true;
         QTest::newRow("PageDown, scenario button") << "a1" << int(Qt::Key_PageDown) << none << true;
         QTest::newRow("PageDown, check box") << "sen" << int(Qt::Key_PageDown) << none << true;
-        QTest::newRow("PageDown, Text1") << "Text1" << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("PageDown, the minute box") << "Text1" << int(Qt::Key_PageDown) << none << true;
         QTest::newRow("PageDown, speed box") << "Combo1" << int(Qt::Key_PageDown) << none << true;
         QTest::newRow("PageDown, keypad") << "gamen" << int(Qt::Key_PageDown)
                                           << int(Qt::KeypadModifier) << true;
         QTest::newRow("right, panel") << "gamen" << int(Qt::Key_Right) << none << true;
         QTest::newRow("right, reset button") << "syoki" << int(Qt::Key_Right) << none << true;
         QTest::newRow("right, check box") << "iti" << int(Qt::Key_Right) << none << true;
-        QTest::newRow("right, Text1: cursor") << "Text1" << int(Qt::Key_Right) << none << false;
+        QTest::newRow("right, the minute box: cursor") << "Text1" << int(Qt::Key_Right) << none << false;
         QTest::newRow("right, speed box: cursor") << "Combo1" << int(Qt::Key_Right) << none << false;
         QTest::newRow("Ctrl+PageDown") << "gamen" << int(Qt::Key_PageDown)
                                        << int(Qt::ControlModifier) << false;
@@ -197,8 +197,8 @@ private slots:
         QTest::addColumn<QString>("copiedText"); // empty: the picture is copied
         QTest::newRow("panel") << "gamen" << false << false << QString();
         QTest::newRow("button") << "a1" << false << false << QString();
-        QTest::newRow("Text1 without a selection") << "Text1" << false << false << QString();
-        QTest::newRow("Text1 with a selection") << "Text1" << true << false << "0";
+        QTest::newRow("the minute box without a selection") << "Text1" << false << false << QString();
+        QTest::newRow("the minute box with a selection") << "Text1" << true << false << "0";
         QTest::newRow("speed box with a selection") << "Combo1" << true << false << "100";
         QTest::newRow("panel, during a manual wait") << "gamen" << false << true << QString();
     }

@@ -81,11 +81,11 @@ private slots:
         QTest::addColumn<int>("width");
         for (int k = 0; k <= 4; ++k) {
             // Cross the horizontal lines between the axis and the minute 10 line.
-            QTest::addRow("Line9(%d) at %d m", k + 1, 1000 * k)
+            QTest::addRow("grid line %d at %d m", k + 1, 1000 * k)
                 << k + 1 << QPoint(105, 440 - 100 * k) << true << (k == 0 ? 3 : 2);
         }
         for (int k = 0; k <= 8; ++k) {
-            QTest::addRow("Line9(%d) at minute %d", k + 6, 10 * k)
+            QTest::addRow("grid line %d at minute %d", k + 6, 10 * k)
                 << k + 6 << QPoint(70 + 70 * k, 190) << false << (k == 0 ? 3 : 2);
         }
     }
@@ -171,20 +171,20 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("onWindow");
         QTest::newRow("a1 over the frame") << "a1" << "" << QRect(16, 128, 65, 33);
-        QTest::newRow("b1 in Frame1") << "b1" << "Frame1" << QRect(16, 168, 65, 33);
-        QTest::newRow("abus1 in Frame1") << "abus1" << "Frame1" << QRect(16, 296, 81, 41);
-        QTest::newRow("bus2 in Frame2") << "bus2" << "Frame2" << QRect(16, 472, 65, 33);
-        QTest::newRow("abus2 in Frame2") << "abus2" << "Frame2" << QRect(16, 560, 81, 41);
-        QTest::newRow("tugihe") << "tugihe" << "" << QRect(40, 608, 57, 33);
-        QTest::newRow("gamen") << "gamen" << "" << QRect(320, 88, 681, 505);
-        QTest::newRow("Text1") << "Text1" << "" << QRect(664, 48, 73, 33);
-        QTest::newRow("Text2 parked below the panel's inside")
+        QTest::newRow("b1 in the automatic frame") << "b1" << "Frame1" << QRect(16, 168, 65, 33);
+        QTest::newRow("abus1 in the automatic frame") << "abus1" << "Frame1" << QRect(16, 296, 81, 41);
+        QTest::newRow("bus2 in the manual frame") << "bus2" << "Frame2" << QRect(16, 472, 65, 33);
+        QTest::newRow("abus2 in the manual frame") << "abus2" << "Frame2" << QRect(16, 560, 81, 41);
+        QTest::newRow("次") << "tugihe" << "" << QRect(40, 608, 57, 33);
+        QTest::newRow("the panel") << "gamen" << "" << QRect(320, 88, 681, 505);
+        QTest::newRow("the minute box") << "Text1" << "" << QRect(664, 48, 73, 33);
+        QTest::newRow("the time value parked below the panel's inside")
             << "Text2" << "gamen" << QRect(322 + 160, 90 + 512, 41, 28);
-        QTest::newRow("Text4") << "Text4" << "gamen" << QRect(322 + 280, 90 + 512, 65, 28);
-        QTest::newRow("Combo1") << "Combo1" << "" << QRect(944, 632, 49, 21);
-        QTest::newRow("sen") << "sen" << "" << QRect(440, 608, 17, 17);
-        QTest::newRow("Option1(7)") << "Option1(7)" << "" << QRect(848, 8, 81, 17);
-        QTest::newRow("Option1(0)") << "Option1(0)" << "" << QRect(680, 24, 57, 17);
+        QTest::newRow("the second distance box") << "Text4" << "gamen" << QRect(322 + 280, 90 + 512, 65, 28);
+        QTest::newRow("the speed box") << "Combo1" << "" << QRect(944, 632, 49, 21);
+        QTest::newRow("the trace box") << "sen" << "" << QRect(440, 608, 17, 17);
+        QTest::newRow("pen button 7") << "Option1(7)" << "" << QRect(848, 8, 81, 17);
+        QTest::newRow("pen button 0") << "Option1(0)" << "" << QRect(680, 24, 57, 17);
         QTest::newRow("end") << "end" << "" << QRect(928, 8, 73, 33);
     }
 
@@ -207,13 +207,13 @@ private slots:
     {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("front");
-        QTest::newRow("a1 in front of Frame1") << QPoint(20, 140) << "a1";
-        QTest::newRow("ab1 in front of Frame1") << QPoint(20, 260) << "ab1";
-        QTest::newRow("a2 in front of Frame2") << QPoint(20, 400) << "a2";
-        QTest::newRow("tugihe in front of Frame2") << QPoint(60, 620) << "tugihe";
+        QTest::newRow("a1 in front of the automatic frame") << QPoint(20, 140) << "a1";
+        QTest::newRow("ab1 in front of the automatic frame") << QPoint(20, 260) << "ab1";
+        QTest::newRow("a2 in front of the manual frame") << QPoint(20, 400) << "a2";
+        QTest::newRow("次 in front of the manual frame") << QPoint(60, 620) << "tugihe";
         QTest::newRow("frame's own child") << QPoint(20, 180) << "b1";
         QTest::newRow("panel") << QPoint(500, 300) << "gamen";
-        QTest::newRow("Text1") << QPoint(700, 60) << "Text1";
+        QTest::newRow("the minute box") << QPoint(700, 60) << "Text1";
     }
 
     void stacking()

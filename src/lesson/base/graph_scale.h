@@ -21,10 +21,6 @@ inline constexpr int kStationY = 440;
 inline constexpr int kMetresPerPixel = 10;
 inline constexpr int kParkY = kStationY - kRoadMetres / kMetresPerPixel;
 
-// The panel's inside, panel pixel (0, 0), in window pixels.
-inline constexpr int kPanelLeft = 322;
-inline constexpr int kPanelTop = 90;
-
 // A figure's top on the map stands this far below its graph row (104 at the
 // park, 504 at the station); a position guide's row on the map, the middle of
 // the 50-pixel figures, this far below.

@@ -15,7 +15,7 @@
 
 namespace lesson {
 
-// The movers' figures on the map, by their index in the shape array Shape1.
+// The movers' figures on the map, in the layout's order of their shapes.
 enum class Figure { bsan = 0, asan = 1, bus = 2 };
 inline constexpr int kFigureCount = 3;
 
@@ -73,7 +73,7 @@ public:
     virtual void setGridLineWidth(int index, int width) = 0;
     virtual void setGridLineVisible(int index, bool visible) = 0;
 
-    // Text boxes; positions of Text2 to Text4 are panel pixels.
+    // Text boxes; the value boxes stand in the panel, in panel pixels.
     virtual void setText(TextBox box, std::string_view utf8) = 0;
     virtual void setTextTop(TextBox box, float top) = 0;
     virtual void setTextLeft(TextBox box, float left) = 0;
@@ -86,7 +86,7 @@ public:
     virtual bool isChecked(Check check) const = 0;
     virtual void setChecked(Check check, bool checked) = 0;
 
-    // The current text of the speed box Combo1.
+    // The current text of the speed box.
     virtual std::string speedText() const = 0;
 
     // The graph panel's persistent drawing (panel pixels).

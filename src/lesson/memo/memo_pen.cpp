@@ -63,7 +63,7 @@ void MemoPen::rememberPoint(float x, float y)
     state_.lastY = static_cast<std::int16_t>(std::isnan(row) ? 0.0f : std::clamp(row, low, high));
 }
 
-void MemoPen::mouseDown(float x, float y)
+void MemoPen::penPressed(float x, float y)
 {
     if (!state_.memoMode)
         return;
@@ -71,7 +71,7 @@ void MemoPen::mouseDown(float x, float y)
     rememberPoint(x, y);
 }
 
-void MemoPen::mouseMove(float x, float y)
+void MemoPen::penMoved(float x, float y)
 {
     // Once a stroke has begun it goes on, whatever memo mode says by now.
     if (!state_.penDown)
@@ -80,7 +80,7 @@ void MemoPen::mouseMove(float x, float y)
     rememberPoint(x, y);
 }
 
-void MemoPen::mouseUp()
+void MemoPen::penReleased()
 {
     state_.penDown = false;
 }

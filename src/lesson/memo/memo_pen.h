@@ -16,7 +16,7 @@ struct PenChoice {
     int width;           // pixels
 };
 
-// The eight pen buttons Option1(0) to Option1(7): the lower row thin, the
+// The eight pen buttons, in their index order: the lower row thin, the
 // upper row bold, each red, green, blue and an eraser in the panel's yellow,
 // the erasers wider than the pens of their row.
 inline constexpr std::array<PenChoice, 8> kPenPalette{{
@@ -52,9 +52,9 @@ public:
     void choosePen(int index);
 
     // Strokes, in panel pixels as the mouse delivered them, any button.
-    void mouseDown(float x, float y);
-    void mouseMove(float x, float y);
-    void mouseUp();
+    void penPressed(float x, float y);
+    void penMoved(float x, float y);
+    void penReleased();
 
 private:
     void enablePalette(bool enabled);

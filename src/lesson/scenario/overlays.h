@@ -27,14 +27,14 @@ public:
 
     void showMinute(int minute);
     void placeFigure(const MoverControls &mover, const MoverPosition &at);
-    // The trace segment from `previous` (if sen is checked); then, checked
+    // The trace segment from `previous` (if グラフ is checked); then, checked
     // or not, `previous` becomes `current`.
     void trace(PointF &previous, PointF current);
     // The position guide pair from the figure across to the graph point.
     void positionGuides(const MoverControls &mover, PointF current);
     // The vertical time guide from `top` down to the time axis.
     void timeGuide(int minute, float top);
-    // Text2 under the time axis, 25 pixels left of the time guide.
+    // The time value under the time axis, 25 pixels left of the time guide.
     void timeValue(int minute);
     // A distance box at the panel's left edge, 15 pixels above the point.
     void distanceValue(TextBox box, int metres, float y);

@@ -96,10 +96,10 @@ void Lesson::toggleMemo() { memo_.toggleMemo(); }
 
 void Lesson::choosePen(int index) { memo_.choosePen(index); }
 
-void Lesson::penPressed(float x, float y) { memo_.mouseDown(x, y); }
+void Lesson::penPressed(float x, float y) { memo_.penPressed(x, y); }
 
-void Lesson::penMoved(float x, float y) { memo_.mouseMove(x, y); }
+void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
 
-void Lesson::penReleased() { memo_.mouseUp(); }
+void Lesson::penReleased() { memo_.penReleased(); }
 
 } // namespace lesson

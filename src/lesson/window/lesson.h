@@ -23,7 +23,7 @@ public:
     Lesson(const Lesson &) = delete;
     Lesson &operator=(const Lesson &) = delete;
 
-    // Form1's Load: the minute box, the grid, then the reset. Runs once,
+    // Start-up: the minute box, the grid, then the reset. Runs once,
     // before the window is first shown.
     void load();
 

@@ -122,11 +122,11 @@ void LessonWindow::attach(Lesson &lesson)
 
     PanelSurface *panelSurface = surface();
     panelSurface->setDrawing(lesson.drawing());
-    const auto pen = [&lesson](CommandKind kind, QPointF at) {
-        lesson.handle(Command::pen(kind, {float(at.x()), float(at.y())}));
+    const auto pen = [&lesson](CommandKind kind, QPointF at, bool straight = false) {
+        lesson.handle({kind, straight ? 1 : 0, {float(at.x()), float(at.y())}});
     };
     connect(panelSurface, &PanelSurface::penPressed, this,
-            [pen](QPointF at) { pen(CommandKind::penPressed, at); });
+            [pen](QPointF at, bool straight) { pen(CommandKind::penPressed, at, straight); });
     connect(panelSurface, &PanelSurface::penMoved, this,
             [pen](QPointF at) { pen(CommandKind::penMoved, at); });
     connect(panelSurface, &PanelSurface::penReleased, this, [pen] { pen(CommandKind::penReleased, {}); });

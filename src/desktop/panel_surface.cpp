@@ -48,6 +48,20 @@ PanelSurface::PanelSurface(QWidget *parent) : QWidget(parent), lines_(*this)
         if (!firstGuide_)
             firstGuide_ = &added;
     }
+    // The lines' names lie in front of every line.
+    for (const HeadLabelEntry &entry : LessonLayout::headLabels()) {
+        PaintedScene::Item label;
+        label.name = QString::fromUtf8(entry.name);
+        label.kind = ItemKind::label;
+        label.rect = QRectF(qt::rect(entry.rect));
+        label.text = QString::fromUtf8(entry.text);
+        label.font = LessonFonts::font(entry.points, true);
+        label.back = qt::colour(entry.back);
+        label.fore = qt::colour(entry.fore);
+        label.centred = true;
+        label.visible = false;
+        lines_.add(label);
+    }
 }
 
 PaintedScene::Item &PanelSurface::addGridLine(const QString &name)
@@ -79,8 +93,10 @@ void PanelSurface::ensureDrawingResolution()
     drawing_.setDevicePixelRatio(ratio);
     drawing_.fill(kBack);
     if (held_) {
-        for (const Drawn &drawn : held_->items())
-            std::visit([this](const auto &item) { paint(item); }, drawn);
+        for (const Drawn &drawn : held_->items()) {
+            if (held_->shows(drawn))
+                std::visit([this](const auto &item) { paint(item); }, drawn);
+        }
     }
 }
 
@@ -153,7 +169,7 @@ void PanelSurface::paintEvent(QPaintEvent *event)
 
 void PanelSurface::mousePressEvent(QMouseEvent *event)
 {
-    emit penPressed(event->position());
+    emit penPressed(event->position(), event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void PanelSurface::mouseMoveEvent(QMouseEvent *event)

@@ -50,7 +50,8 @@ public:
 
 signals:
     // Any mouse button; a finger or a pen arrives as the mouse.
-    void penPressed(QPointF position);
+    // `straight`: Shift is held, for one straight line.
+    void penPressed(QPointF position, bool straight);
     void penMoved(QPointF position);
     void penReleased();
 

@@ -39,6 +39,10 @@ QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*wi
             switchWidgets_[std::size_t(i)] = window.control(LessonLayout::name(control));
     }
     speedBox_ = window.control<QComboBox>(LessonLayout::kSpeedBox);
+    for (int i = 0; i < kCueCount; ++i)
+        cues_[std::size_t(i)] = map.find(QString::fromUtf8(LessonLayout::name(Cue(i))));
+    for (const HeadLabelEntry &entry : LessonLayout::headLabels())
+        headLabels_[std::size_t(entry.mover)] = surface_.lines().find(QString::fromUtf8(entry.name));
 }
 
 void QtLessonView::changeLine(LineRef line,
@@ -143,6 +147,31 @@ void QtLessonView::setEnabled(Control control, bool enabled)
             window_.scene().change(*label, [enabled](PaintedScene::Item &it) { it.enabled = enabled; });
     } else if (QWidget *widget = switchWidgets_[std::size_t(control)]) {
         widget->setEnabled(enabled);
+    }
+}
+
+void QtLessonView::setLineLook(Line line, Rgb colour, int width)
+{
+    const QColor fore = qt::colour(colour);
+    changeLine(lines_[std::size_t(line)], [fore, width](PaintedScene::Item &it) {
+        it.fore = fore;
+        it.penWidth = width;
+    });
+}
+
+void QtLessonView::setCueVisible(Cue cue, bool visible)
+{
+    if (PaintedScene::Item *item = cues_[std::size_t(cue)]; item && item->visible != visible)
+        window_.scene().change(*item, [visible](PaintedScene::Item &it) { it.visible = visible; });
+}
+
+void QtLessonView::setHeadLabel(Figure mover, PointF topLeft, bool visible)
+{
+    if (PaintedScene::Item *item = headLabels_[std::size_t(mover)]) {
+        surface_.lines().change(*item, [topLeft, visible](PaintedScene::Item &it) {
+            it.rect.moveTopLeft(qt::point(topLeft));
+            it.visible = visible;
+        });
     }
 }
 

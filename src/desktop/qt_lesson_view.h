@@ -38,6 +38,9 @@ public:
     void setTextLeft(TextBox box, float left) override;
     void setTextBack(TextBox box, std::optional<Rgb> back) override;
     void setEnabled(Control control, bool enabled) override;
+    void setLineLook(Line line, Rgb colour, int width) override;
+    void setCueVisible(Cue cue, bool visible) override;
+    void setHeadLabel(Figure mover, PointF topLeft, bool visible) override;
     bool isChecked(Check check) const override;
     void setChecked(Check check, bool checked) override;
     std::string speedText() const override;
@@ -66,6 +69,8 @@ private:
     std::array<QCheckBox *, kCheckCount> checkBoxes_{};
     std::array<PaintedScene::Item *, kControlCount> switchLabels_{};
     std::array<QWidget *, kControlCount> switchWidgets_{};
+    std::array<PaintedScene::Item *, kCueCount> cues_{};
+    std::array<PaintedScene::Item *, kFigureCount> headLabels_{};
     QComboBox *speedBox_ = nullptr;
 };
 

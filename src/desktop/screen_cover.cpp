@@ -65,8 +65,9 @@ void ScreenCover::paintEvent(QPaintEvent *)
 
 void ScreenCover::paintKeySheet(QPainter &painter)
 {
-    // Sized to the screen it covers: legible from the back of the room.
-    const qreal row = height() / 16.0;
+    // Sized to the screen it covers, legible from the back of the room: a
+    // row for each key, the title's two and a half, the footer's two.
+    const qreal row = height() / (qreal(keySheet().size()) + 5.5);
     QFont font = LessonFonts::font(12);
     font.setPixelSize(qMax(8, int(row * 0.5)));
     QFont bold = font;

@@ -91,6 +91,13 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
 {
     if (key.matches(QKeySequence::Copy))
         return TeacherKey::copy;
+    if (key.matches(QKeySequence::Undo))
+        return TeacherKey::undo;
+    // Ctrl+Y and Ctrl+Shift+Z on every desktop, whatever its own redo.
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.matches(QKeySequence::Redo) || (held == Qt::ControlModifier && key.key() == Qt::Key_Y) ||
+        (held == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_Z))
+        return TeacherKey::redo;
     if (!bare(key))
         return TeacherKey::other;
     switch (key.key()) {
@@ -107,6 +114,9 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
     case Qt::Key_Escape: return TeacherKey::escape;
     case Qt::Key_Period: return TeacherKey::fullStop;
     case Qt::Key_B: return TeacherKey::b;
+    case Qt::Key_H: return TeacherKey::h;
+    case Qt::Key_L: return TeacherKey::l;
+    case Qt::Key_Delete: return TeacherKey::del;
     default: return TeacherKey::other;
     }
 }

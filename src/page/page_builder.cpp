@@ -21,6 +21,9 @@ EM_JS(int, ll_add_control, (const char *kind, const char *name, int container, i
     return LL.addControl(UTF8ToString(kind), UTF8ToString(name), container, x, y, w, h, UTF8ToString(text),
                          back, mutedBack, fore, system, px, bold, right, value);
 });
+EM_JS(int, ll_add_panel_label, (int x, int y, int w, int h, const char *text, int back, int fore, int px), {
+    return LL.addPanelLabel(x, y, w, h, UTF8ToString(text), back, fore, px);
+});
 EM_JS(int, ll_add_panel_line, (float x1, float y1, float x2, float y2, int colour, int width), {
     return LL.addPanelLine(x1, y1, x2, y2, colour, width);
 });
@@ -56,6 +59,11 @@ PageHandles PageBuilder::build()
     buildItems(handles);
     buildControls(handles);
     buildPanelLines(handles);
+    for (const HeadLabelEntry &entry : LessonLayout::headLabels()) {
+        const Rect r = entry.rect;
+        handles.byName[entry.name] = ll_add_panel_label(r.x, r.y, r.w, r.h, entry.text, rgb(entry.back),
+                                                        rgb(entry.fore), look::pixelSize(entry.points));
+    }
     for (const char *choice : LessonLayout::speedChoices())
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);

@@ -16,7 +16,7 @@ EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
 EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
     const k = LL.keyPress;
     stringToUTF8(k.key, name, size);
-    [k.ctrl, k.alt, k.meta, k.repeat, k.typing, k.selection, k.covered, k.fullScreen]
+    [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen]
         .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
 });
 EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
@@ -29,19 +29,28 @@ EM_JS(void, ll_apply_fit, (double scale, double left, double top), { LL.applyFit
 
 namespace lesson::web {
 
-TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta)
+TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool shift)
 {
-    if ((ctrl || meta) && !alt && (key == "c" || key == "C"))
+    // Command on an iPad's keyboard is Ctrl elsewhere; Shift with Z redoes.
+    const bool command = (ctrl || meta) && !alt;
+    const bool z = key == "z" || key == "Z";
+    if (command && (key == "c" || key == "C"))
         return TeacherKey::copy;
+    if (command && z && !shift)
+        return TeacherKey::undo;
+    if (command && (key == "y" || key == "Y" || (z && shift)))
+        return TeacherKey::redo;
     if (ctrl || alt || meta)
         return TeacherKey::other;
-    static constexpr std::array<std::pair<std::string_view, TeacherKey>, 16> keys{{
+    static constexpr std::array<std::pair<std::string_view, TeacherKey>, 21> keys{{
         {"PageDown", TeacherKey::pageDown}, {"ArrowRight", TeacherKey::right},
         {"PageUp", TeacherKey::pageUp}, {"ArrowLeft", TeacherKey::left},
         {"p", TeacherKey::p}, {"P", TeacherKey::p}, {"Pause", TeacherKey::pause},
         {"f", TeacherKey::f}, {"F", TeacherKey::f}, {"F1", TeacherKey::f1},
         {"F5", TeacherKey::f5}, {"F11", TeacherKey::f11}, {"Escape", TeacherKey::escape},
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
+        {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l},
+        {"Delete", TeacherKey::del},
     }};
     for (const auto &[name, teacher] : keys) {
         if (name == key)
@@ -75,11 +84,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
 {
     using namespace lesson;
     char name[32] = {};
-    int flags[8] = {};
+    int flags[9] = {};
     ll_key_press(name, int(sizeof name), flags);
-    const auto [ctrl, alt, meta, repeat, typing, selection, covered, fullScreen] = flags;
+    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen] = flags;
     KeyPress press;
-    press.key = web::teacherKey(name, ctrl, alt, meta);
+    press.key = web::teacherKey(name, ctrl, alt, meta, shift);
     press.repeat = repeat;
     press.typing = typing;
     press.selection = selection;

@@ -7,7 +7,8 @@
 namespace lesson::web {
 
 // The page's own key names (a keydown's `key`) as the teacher's keys:
-// bare keys only, and Ctrl+C (Command+C on an iPad's keyboard).
-TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta);
+// bare keys only, and Ctrl+C, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z (Command on an
+// iPad's keyboard).
+TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool shift);
 
 } // namespace lesson::web

@@ -35,6 +35,8 @@ EM_JS(void, ll_panel_line, (float x1, float y1, float x2, float y2, int colour, 
     LL.panelLine(x1, y1, x2, y2, colour, width);
 });
 EM_JS(void, ll_close, (), { LL.close(); });
+EM_JS(void, ll_set_look, (int h, int rgb, int width), { LL.setLook(h, rgb, width); });
+EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 
 namespace lesson::web {
 
@@ -64,6 +66,10 @@ WebLessonView::WebLessonView(const PageHandles &handles)
     for (int i = 0; i < kControlCount; ++i)
         switches_[std::size_t(i)] = handles[LessonLayout::name(Control(i))];
     speedBox_ = handles[LessonLayout::kSpeedBox];
+    for (int i = 0; i < kCueCount; ++i)
+        cues_[std::size_t(i)] = handles[LessonLayout::name(Cue(i))];
+    for (const HeadLabelEntry &entry : LessonLayout::headLabels())
+        headLabels_[std::size_t(entry.mover)] = handles[entry.name];
 }
 
 void WebLessonView::setFigureTop(Figure figure, float top) { ll_set_top(figures_[std::size_t(figure)], top); }
@@ -135,6 +141,18 @@ void WebLessonView::setTextBack(TextBox box, std::optional<Rgb> back)
     ll_set_back(boxes_[std::size_t(box)].handle, back ? int(back->hex()) : -1);
 }
 
+void WebLessonView::setLineLook(Line line, Rgb colour, int width)
+{
+    ll_set_look(lines_[std::size_t(line)], int(colour.hex()), width);
+}
+
+void WebLessonView::setCueVisible(Cue cue, bool visible) { ll_set_visible(cues_[std::size_t(cue)], visible); }
+
+void WebLessonView::setHeadLabel(Figure mover, PointF topLeft, bool visible)
+{
+    ll_place_item(headLabels_[std::size_t(mover)], topLeft.x, topLeft.y, visible);
+}
+
 void WebLessonView::setEnabled(Control control, bool enabled)
 {
     ll_set_enabled(switches_[std::size_t(control)], enabled);
@@ -172,6 +190,8 @@ void WebLessonView::redrawPanel(const PanelDrawing &drawing)
 {
     const int width = penWidth_;
     for (const Drawn &drawn : drawing.items()) {
+        if (!drawing.shows(drawn))
+            continue;
         if (const auto *text = std::get_if<DrawnText>(&drawn)) {
             printOnPanel(text->at, text->points, text->utf8, text->centred);
         } else {

@@ -27,6 +27,9 @@ public:
     void setTextLeft(TextBox box, float left) override;
     void setTextBack(TextBox box, std::optional<Rgb> back) override;
     void setEnabled(Control control, bool enabled) override;
+    void setLineLook(Line line, Rgb colour, int width) override;
+    void setCueVisible(Cue cue, bool visible) override;
+    void setHeadLabel(Figure mover, PointF topLeft, bool visible) override;
     bool isChecked(Check check) const override;
     void setChecked(Check check, bool checked) override;
     std::string speedText() const override;
@@ -56,6 +59,8 @@ private:
     std::array<BoxPlace, kTextBoxCount> boxes_{};
     std::array<int, kCheckCount> checks_{};
     std::array<int, kControlCount> switches_{};
+    std::array<int, kCueCount> cues_{};
+    std::array<int, kFigureCount> headLabels_{};
     int speedBox_ = -1;
     int penWidth_ = 1;
 };

@@ -31,6 +31,12 @@ struct TextState {
     friend bool operator==(const TextState &, const TextState &) = default;
 };
 
+struct HeadLabelState {
+    PointF topLeft;
+    bool visible = false;
+    friend bool operator==(const HeadLabelState &, const HeadLabelState &) = default;
+};
+
 struct PanelPrint {
     PointF at;
     double points;
@@ -60,6 +66,9 @@ struct Scene {
     std::vector<PanelPrint> prints;
     std::vector<PanelSegment> segments;
     int penWidth = 1;
+    std::array<HeadLabelState, kFigureCount> headLabels{};
+    std::array<bool, kCueCount> cues{};
+    std::array<std::pair<Rgb, int>, kLineCount> lineLooks{};
     friend bool operator==(const Scene &, const Scene &) = default;
 };
 
@@ -98,6 +107,10 @@ public:
         s.to = b;
     }
     void setLineVisible(Line l, bool v) override { scene.lines[std::size_t(l)].visible = v; }
+    void setLineLook(Line l, Rgb colour, int width) override { scene.lineLooks[std::size_t(l)] = {colour, width}; }
+    void setCueVisible(Cue c, bool v) override { scene.cues[std::size_t(c)] = v; }
+    void setHeadLabel(Figure f, PointF at, bool v) override { scene.headLabels[std::size_t(f)] = {at, v}; }
+    const HeadLabelState &headLabel(Figure f) const { return scene.headLabels[std::size_t(f)]; }
     void addGridLine(int index) override
     {
         ++gridAdds;

@@ -267,7 +267,7 @@ test("the black screen and the key sheet cover all until any key, which does not
                await lesson.page.$eval("#cover", e => e.style.display), await lesson.value("Text1")]);
   }
   assert.deepEqual(seen, [[".", "#000000", "#000000", 0, "none", " 1"], ["b", "#000000", "#000000", 0, "none", " 1"],
-                          ["F1", "#000000", "#000000", 9, "none", " 1"]]);
+                          ["F1", "#000000", "#000000", 16, "none", " 1"]]);
   await lesson.page.keyboard.press("PageDown"); // uncovered, the key steps again
   await lesson.waitForWait(2);
 });

@@ -19,6 +19,13 @@ constexpr std::array kCommandNames = {
     CommandName{CommandKind::penPressed, "penPressed"},
     CommandName{CommandKind::penMoved, "penMoved"},
     CommandName{CommandKind::penReleased, "penReleased"},
+    CommandName{CommandKind::penCancelled, "penCancelled"},
+    CommandName{CommandKind::stepBack, "stepBack"},
+    CommandName{CommandKind::undoInk, "undoInk"},
+    CommandName{CommandKind::redoInk, "redoInk"},
+    CommandName{CommandKind::clearInk, "clearInk"},
+    CommandName{CommandKind::toggleTrace, "toggleTrace"},
+    CommandName{CommandKind::toggleLineNames, "toggleLineNames"},
 };
 
 } // namespace

@@ -21,9 +21,16 @@ enum class CommandKind : std::int32_t {
     togglePause,       // P and the Pause key
     toggleMemo,        // 「メモ」
     choosePen,         // arg: the pen button's index
-    penPressed,        // at: panel pixels; any button, a finger or a pen
+    penPressed,        // at: panel pixels; any button, a finger or a pen; arg 1: Shift held
     penMoved,
     penReleased,
+    penCancelled,      // the stroke in progress was the start of a gesture: it draws nothing
+    stepBack,          // PageUp, ←: the waiting run one minute back
+    undoInk,           // Ctrl+Z: the last stroke, or clearing all ink, taken back
+    redoInk,           // Ctrl+Y, Ctrl+Shift+Z
+    clearInk,          // Delete: every stroke off the panel, traces and labels left
+    toggleTrace,       // H: the trace hidden, to predict, then shown
+    toggleLineNames,   // L: each line's name at its head
 };
 
 struct Command {

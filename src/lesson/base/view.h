@@ -26,8 +26,9 @@ enum class Line {
     asanMapGuide, asanPanelGuide,
     busMapGuide, busPanelGuide,
     timeGuide,
+    penPreview, // a straight pen line while it is dragged, in front of the drawing
 };
-inline constexpr int kLineCount = 7;
+inline constexpr int kLineCount = 8;
 
 // The minute display above the panel, and the value boxes in the panel: the
 // time value under the time axis, the (first) mover's distance and, in runs
@@ -51,6 +52,11 @@ inline constexpr int kControlCount = 11;
 
 inline constexpr Control penButton(int index) { return Control(int(Control::thinRed) + index); }
 
+// Cues that show a teacher's choice from the back row, covering nothing on
+// the graph.
+enum class Cue { traceHidden };
+inline constexpr int kCueCount = 1;
+
 // Number of grid line items made from the template line9[0] at start-up.
 inline constexpr int kGridLineCount = 14;
 
@@ -65,6 +71,8 @@ public:
     // Guide lines: window pixels for index 0 of a pair, panel pixels otherwise.
     virtual void setLineEnds(Line line, PointF from, PointF to) = 0;
     virtual void setLineVisible(Line line, bool visible) = 0;
+    // A line's colour and width (only the pen's preview changes them).
+    virtual void setLineLook(Line line, Rgb colour, int width) = 0;
 
     // The grid, line9[1] to line9[14] in the panel. addGridLine makes a hidden
     // copy of the template line9[0] (its colour, width and style).
@@ -82,6 +90,11 @@ public:
     virtual void setTextBack(TextBox box, std::optional<Rgb> back) = 0;
 
     virtual void setEnabled(Control control, bool enabled) = 0;
+    virtual void setCueVisible(Cue cue, bool visible) = 0;
+
+    // A mover's name at the head of its trace, in front of the panel's
+    // drawing: its top left in panel pixels.
+    virtual void setHeadLabel(Figure mover, PointF topLeft, bool visible) = 0;
 
     virtual bool isChecked(Check check) const = 0;
     virtual void setChecked(Check check, bool checked) = 0;

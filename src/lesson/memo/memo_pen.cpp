@@ -24,7 +24,11 @@ void MemoPen::reset()
     state_.penColour = 12;
     drawing_.setPenWidth(3);
     state_.memoMode = false;
+    if (state_.straight)
+        showPreview(false);
     state_.penDown = false;
+    state_.straight = false;
+    history_.clear();
     enablePalette(false);
 }
 
@@ -63,12 +67,27 @@ void MemoPen::rememberPoint(float x, float y)
     state_.lastY = static_cast<std::int16_t>(std::isnan(row) ? 0.0f : std::clamp(row, low, high));
 }
 
-void MemoPen::penPressed(float x, float y)
+void MemoPen::showPreview(bool shown)
+{
+    if (shown) {
+        view_.setLineLook(Line::penPreview, classicColour(state_.penColour), drawing_.penWidth());
+        view_.setLineEnds(Line::penPreview, state_.start, {state_.lastX, float(state_.lastY)});
+    }
+    view_.setLineVisible(Line::penPreview, shown);
+}
+
+void MemoPen::penPressed(float x, float y, bool straight)
 {
     if (!state_.memoMode)
         return;
     state_.penDown = true;
+    state_.straight = straight;
+    state_.drew = false;
+    ++state_.stroke;
     rememberPoint(x, y);
+    state_.start = {state_.lastX, float(state_.lastY)};
+    if (straight)
+        showPreview(true);
 }
 
 void MemoPen::penMoved(float x, float y)
@@ -76,13 +95,49 @@ void MemoPen::penMoved(float x, float y)
     // Once a stroke has begun it goes on, whatever memo mode says by now.
     if (!state_.penDown)
         return;
-    drawing_.line({state_.lastX, float(state_.lastY)}, {x, y}, classicColour(state_.penColour), Ink::stroke);
+    if (state_.straight) {
+        rememberPoint(x, y);
+        view_.setLineEnds(Line::penPreview, state_.start, {state_.lastX, float(state_.lastY)});
+        return;
+    }
+    drawing_.line({state_.lastX, float(state_.lastY)}, {x, y}, classicColour(state_.penColour), Ink::stroke,
+                  state_.stroke);
+    state_.drew = true;
     rememberPoint(x, y);
 }
 
 void MemoPen::penReleased()
 {
+    if (state_.penDown && state_.straight) {
+        showPreview(false);
+        const PointF end{state_.lastX, float(state_.lastY)};
+        if (end != state_.start) {
+            drawing_.line(state_.start, end, classicColour(state_.penColour), Ink::stroke, state_.stroke);
+            state_.drew = true;
+        }
+    }
+    if (state_.penDown && state_.drew)
+        history_.strokeDone(state_.stroke);
     state_.penDown = false;
+    state_.straight = false;
+}
+
+void MemoPen::penCancelled()
+{
+    if (!state_.penDown)
+        return;
+    if (state_.straight)
+        showPreview(false);
+    drawing_.dropStroke(state_.stroke);
+    state_.penDown = false;
+    state_.straight = false;
+}
+
+void MemoPen::clearInk()
+{
+    // A stroke in progress ends here, as a release would.
+    penReleased();
+    history_.clearInk();
 }
 
 } // namespace lesson

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/base/panel_drawing.h"
+#include "lesson/memo/ink_history.h"
 #include "lesson/base/view.h"
 
 #include <array>
@@ -37,6 +38,10 @@ public:
         // last row as a whole 16-bit pixel row, so a stroke's next segment
         // starts on that row.
         std::int16_t lastY = 0;
+        int stroke = 0;             // the number of the stroke in progress, or the last one
+        bool straight = false;      // the stroke is one straight line (Shift held at its press)
+        PointF start;               // where a straight stroke began
+        bool drew = false;          // the stroke in progress has drawn a segment
     };
 
     MemoPen(LessonView &view, PanelDrawing &drawing);
@@ -52,17 +57,28 @@ public:
     void choosePen(int index);
 
     // Strokes, in panel pixels as the mouse delivered them, any button.
-    void penPressed(float x, float y);
+    // With `straight`, the stroke is one line from its press to where it is
+    // released, previewed while it is dragged.
+    void penPressed(float x, float y, bool straight = false);
     void penMoved(float x, float y);
     void penReleased();
+    // The stroke in progress draws nothing after all (a gesture began).
+    void penCancelled();
+
+    // Ctrl+Z, Ctrl+Y and Delete.
+    void undo() { history_.undo(); }
+    void redo() { history_.redo(); }
+    void clearInk();
 
 private:
     void enablePalette(bool enabled);
     void rememberPoint(float x, float y);
+    void showPreview(bool shown);
 
     LessonView &view_;
     PanelDrawing &drawing_;
     State state_;
+    InkHistory history_{drawing_};
 };
 
 } // namespace lesson

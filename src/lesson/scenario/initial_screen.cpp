@@ -3,6 +3,7 @@
 #include "lesson/base/graph_scale.h"
 #include "lesson/base/number_text.h"
 #include "lesson/memo/memo_pen.h"
+#include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
 
 #include <array>
@@ -40,8 +41,9 @@ constexpr float kParkedTop = 512; // below the panel's inside, which ends at 501
 
 } // namespace
 
-InitialScreen::InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen)
-    : view_(view), drawing_(drawing), clock_(clock), pen_(pen)
+InitialScreen::InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
+                             StepOverlays &overlays)
+    : view_(view), drawing_(drawing), clock_(clock), pen_(pen), overlays_(overlays)
 {
 }
 
@@ -123,6 +125,8 @@ void InitialScreen::reset()
         view_.setLineVisible(rest.line, simulation);
 
     pen_.reset();
+    overlays_.clearHeads();
+    ++screen_;
 }
 
 } // namespace lesson

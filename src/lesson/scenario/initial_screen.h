@@ -7,6 +7,7 @@ namespace lesson {
 
 class MemoPen;
 class StepClock;
+class StepOverlays;
 
 // The lesson's first screen: the graph's grid, made once, and the reset
 // that every scenario starts with (「初期画面」): the axis labels on a wiped
@@ -14,12 +15,15 @@ class StepClock;
 // and "次" disabled.
 class InitialScreen {
 public:
-    InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen);
+    InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
+                  StepOverlays &overlays);
 
     // Start-up: the minute box, the grid, then the reset. Runs once, before
     // the window is first shown.
     void load();
     void reset();
+    // Counts the resets: what was drawn before the last one is gone.
+    int screen() const { return screen_; }
 
 private:
     void makeGrid();
@@ -29,6 +33,8 @@ private:
     PanelDrawing &drawing_;
     StepClock &clock_;
     MemoPen &pen_;
+    StepOverlays &overlays_;
+    int screen_ = 0;
 };
 
 } // namespace lesson

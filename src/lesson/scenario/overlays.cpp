@@ -2,6 +2,9 @@
 
 #include "lesson/base/number_text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace lesson {
 
 void StepOverlays::showMinute(int minute)
@@ -56,6 +59,84 @@ void StepOverlays::distanceValue(TextBox box, int metres, float y)
     view_.setText(box, numberText(metres));
     view_.setTextTop(box, y - 15);
     view_.setTextLeft(box, 0);
+}
+
+namespace {
+
+struct Box {
+    float x, y, w, h;
+    bool meets(const Box &other) const
+    {
+        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
+    }
+};
+
+// The panel's inside, and the value boxes' places: the distance boxes along
+// the left edge, the time value under the time axis beside the time guide.
+constexpr float kPanelWidth = 677;
+constexpr float kPanelHeight = 501;
+constexpr float kDistanceBoxesRight = 66;
+constexpr float kTimeValueTop = 444;
+
+// Where a name stands beside its head: above and right of it, clear of the
+// line's newest segment, which comes from the left; else below, or left,
+// wherever it covers no value box and no name placed before it.
+PointF placeLabel(PointF head, float width, int minute, const std::vector<Box> &placed)
+{
+    const float h = kHeadLabelHeight, gap = kHeadLabelGap;
+    const Box timeValue{float(graph::x(minute)) - 25 - gap, kTimeValueTop, 41 + 2 * gap, 28};
+    const std::array<PointF, 4> candidates{{
+        {head.x + gap, head.y - gap - h},
+        {head.x + gap, head.y + gap},
+        {head.x - gap - width, head.y - gap - h},
+        {head.x - gap - width, head.y + gap},
+    }};
+    for (const PointF at : candidates) {
+        const Box box{at.x, at.y, width, h};
+        const bool inside = at.x >= kDistanceBoxesRight && at.y >= 0 && at.x + width <= kPanelWidth &&
+                            at.y + h <= kPanelHeight;
+        const bool clear = !box.meets(timeValue) &&
+                           std::none_of(placed.begin(), placed.end(), [&](const Box &b) { return box.meets(b); });
+        if (inside && clear)
+            return at;
+    }
+    return candidates[0];
+}
+
+} // namespace
+
+void StepOverlays::showHeads(const std::array<std::optional<PointF>, kFigureCount> &heads, int minute)
+{
+    heads_ = heads;
+    minute_ = minute;
+    const bool shown = namesShown_ && drawing_.tracesShown();
+    // A-san first, as the runs move the movers; each name keeps clear of
+    // those placed before it.
+    std::vector<Box> placed;
+    for (Figure mover : {Figure::asan, Figure::bsan, Figure::bus}) {
+        const std::size_t i = std::size_t(mover);
+        const bool show = shown && heads[i].has_value();
+        if (show) {
+            const float width = kHeadLabels[i].width;
+            const PointF at = placeLabel(*heads[i], width, minute, placed);
+            placed.push_back({at.x, at.y, width, kHeadLabelHeight});
+            view_.setHeadLabel(mover, at, true);
+        } else if (labelShown_[i]) {
+            view_.setHeadLabel(mover, {}, false);
+        }
+        labelShown_[i] = show;
+    }
+}
+
+void StepOverlays::setNamesShown(bool shown)
+{
+    namesShown_ = shown;
+    refreshHeads();
+}
+
+void StepOverlays::clearHeads()
+{
+    showHeads({}, 0);
 }
 
 } // namespace lesson

@@ -4,6 +4,9 @@
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 
+#include <array>
+#include <optional>
+
 namespace lesson {
 
 // The controls of one mover: its figure and its position guide pair.
@@ -17,6 +20,18 @@ struct MoverControls {
 inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::asanMapGuide, Line::asanPanelGuide};
 inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::bsanMapGuide, Line::bsanPanelGuide};
 inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide, Line::busPanelGuide};
+
+// A line's name at its head: its box, as the layout draws it.
+struct HeadLabelBox {
+    const char *text;
+    float width;
+};
+inline constexpr float kHeadLabelHeight = 24;
+inline constexpr float kHeadLabelGap = 5; // from the head to the box
+// In the order of the figures: B-san, A-san, the bus, as the name tags say.
+inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
+    {"Ｂ", 26}, {"Ａ", 26}, {"バス", 46},
+}};
 
 // What a step draws. Each overlay reads its check box afresh and does
 // nothing while the box is unchecked, so an overlay stays where it was put
@@ -39,11 +54,26 @@ public:
     // A distance box at the panel's left edge, 15 pixels above the point.
     void distanceValue(TextBox box, int metres, float y);
 
+    // Each line's name at its head, where the names are on and the trace
+    // shows; the heads are kept to show them again when switched.
+    // `minute` is the step's, whose time value the names keep clear of.
+    void showHeads(const std::array<std::optional<PointF>, kFigureCount> &heads, int minute);
+    void setNamesShown(bool shown);
+    bool namesShown() const { return namesShown_; }
+    // The trace was hidden or shown: the names follow it.
+    void refreshHeads() { showHeads(heads_, minute_); }
+    // The reset: no line, no name.
+    void clearHeads();
+
 private:
     bool checked(Check check) const { return view_.isChecked(check); }
 
     LessonView &view_;
     PanelDrawing &drawing_;
+    bool namesShown_ = false;
+    std::array<std::optional<PointF>, kFigureCount> heads_{};
+    int minute_ = 0;
+    std::array<bool, kFigureCount> labelShown_{};
 };
 
 } // namespace lesson

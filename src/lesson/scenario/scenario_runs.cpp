@@ -12,11 +12,23 @@ constexpr int kBsanLastMinute = 63;   // B-san is shown until minute 63
 constexpr int kBsanSetsOff = 10;      // and waits at the park until minute 10
 constexpr float kParkY = graph::kParkY;
 
+bool isAutomatic(Scenario scenario)
+{
+    switch (scenario) {
+    case Scenario::asanAutomatic:
+    case Scenario::bsanAutomatic:
+    case Scenario::asanBsanAutomatic:
+    case Scenario::busAutomatic:
+    case Scenario::asanBusAutomatic: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
-ScenarioRuns::ScenarioRuns(LessonView &view, PanelDrawing &drawing, StepClock &clock,
-                           InitialScreen &initialScreen)
-    : clock_(clock), initialScreen_(initialScreen), overlays_(view, drawing)
+ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock,
+                           InitialScreen &initialScreen, StepOverlays &overlays)
+    : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays)
 {
 }
 
@@ -25,80 +37,101 @@ void ScenarioRuns::run(Scenario scenario)
     if (clock_.ended() || depth_ >= kMaxDepth)
         return;
     ++depth_;
+    const bool automatic = isAutomatic(scenario);
+    Run run{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
     switch (scenario) {
-    case Scenario::asanAutomatic: asanRun(Pace::automatic); break;
-    case Scenario::asanManual: asanRun(Pace::manual); break;
-    case Scenario::bsanAutomatic: bsanRun(Pace::automatic); break;
-    case Scenario::bsanManual: bsanRun(Pace::manual); break;
-    case Scenario::asanBsanAutomatic: asanBsanRun(Pace::automatic); break;
-    case Scenario::asanBsanManual: asanBsanRun(Pace::manual); break;
-    case Scenario::busAutomatic: busRun(Pace::automatic); break;
-    case Scenario::busManual: busRun(Pace::manual); break;
-    case Scenario::asanBusAutomatic: asanBusRun(Pace::automatic); break;
-    case Scenario::asanBusManual: asanBusRun(Pace::manual); break;
+    case Scenario::asanAutomatic:
+    case Scenario::asanManual: asanRun(run); break;
+    case Scenario::bsanAutomatic:
+    case Scenario::bsanManual: bsanRun(run); break;
+    case Scenario::asanBsanAutomatic:
+    case Scenario::asanBsanManual: asanBsanRun(run); break;
+    case Scenario::busAutomatic:
+    case Scenario::busManual: busRun(run); break;
+    case Scenario::asanBusAutomatic:
+    case Scenario::asanBusManual: asanBusRun(run); break;
     }
     --depth_;
 }
 
-void ScenarioRuns::wait(Pace pace, int lastMinute)
+void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
 {
-    if (pace == Pace::automatic)
-        clock_.automaticWait();
-    else
-        clock_.manualWait(clock_.minute(), lastMinute);
+    run.history.record({clock_.minute(), view_.record(), drawing_.traceCount(), run.points,
+                        initialScreen_.screen()});
+    for (;;) {
+        const bool backAllowed = run.history.canStepBack(initialScreen_.screen());
+        const StepClock::WaitEnd end = pace == Pace::automatic
+                                           ? clock_.automaticWait(backAllowed)
+                                           : clock_.manualWait(clock_.minute(), lastMinute, backAllowed);
+        if (end.heldForTeacher && pace == Pace::manual)
+            run.history.waitedForTeacher();
+        // A reset inside the wait wiped what a step back would show again.
+        if (!end.back || !run.history.canStepBack(initialScreen_.screen()))
+            return;
+        const RunFrame &frame = run.history.stepBack();
+        clock_.setMinute(frame.minute);
+        run.points = frame.points;
+        view_.show(frame.scene);
+        drawing_.keepTraces(frame.traces);
+        overlays_.showHeads(run.points.heads, frame.minute);
+    }
 }
 
-void ScenarioRuns::moveMover(const MoverControls &mover, const MoverPosition &at, PointF &previous)
+void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPosition &at)
 {
+    PointF &previous = run.points.previous[std::size_t(mover.figure)];
     overlays_.placeFigure(mover, at);
     overlays_.trace(previous, at.point);
     overlays_.positionGuides(mover, at.point);
+    run.points.heads[std::size_t(mover.figure)] = at.point;
 }
 
-void ScenarioRuns::soloLoop(const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
-                            int lastMinute, Pace pace)
+void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
+                            int lastMinute)
 {
-    PointF previous = law(firstMinute).point;
+    run.points.previous[std::size_t(mover.figure)] = law(firstMinute).point;
     for (clock_.setMinute(firstMinute); stepping(lastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition at = law(m);
-        moveMover(mover, at, previous);
+        moveMover(run, mover, at);
+        overlays_.showHeads(run.points.heads, m);
         // Alone, the mover's distance comes after the time guide and value.
         overlays_.timeGuide(m, at.point.y);
         overlays_.timeValue(m);
         overlays_.distanceValue(TextBox::distance, at.metres, at.point.y);
-        wait(pace, lastMinute);
+        wait(run, run.pace, lastMinute);
     }
 }
 
 template <class SecondMover>
-void ScenarioRuns::asanWithLoop(Pace pace, SecondMover secondMover)
+void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
 {
-    PointF asanPrevious = asanAt(0).point;
+    run.points.previous[std::size_t(Figure::asan)] = asanAt(0).point;
     for (clock_.setMinute(0); stepping(kLastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
-        moveMover(kAsanControls, asan, asanPrevious);
+        moveMover(run, kAsanControls, asan);
         overlays_.distanceValue(TextBox::distance, asan.metres, asan.point.y);
         // The time guide starts at the upper of the two points; with two
         // movers it and the time value come last.
         float guideTop = asan.point.y;
         secondMover(m, guideTop);
+        overlays_.showHeads(run.points.heads, m);
         overlays_.timeGuide(m, guideTop);
         overlays_.timeValue(m);
-        wait(pace, kLastMinute);
+        wait(run, run.pace, kLastMinute);
     }
 }
 
-void ScenarioRuns::asanRun(Pace pace)
+void ScenarioRuns::asanRun(Run &run)
 {
     initialScreen_.reset();
-    soloLoop(kAsanControls, asanAt, 0, kLastMinute, pace);
+    soloLoop(run, kAsanControls, asanAt, 0, kLastMinute);
 }
 
-void ScenarioRuns::bsanRun(Pace pace)
+void ScenarioRuns::bsanRun(Run &run)
 {
     initialScreen_.reset();
     // B-san waits at the park: only the clock and the values change, and
@@ -108,44 +141,44 @@ void ScenarioRuns::bsanRun(Pace pace)
         overlays_.showMinute(m);
         overlays_.timeValue(m);
         overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
-        clock_.automaticWait();
+        wait(run, Pace::automatic, kBsanSetsOff - 1);
     }
     if (clock_.ended())
         return;
-    soloLoop(kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute, pace);
+    soloLoop(run, kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute);
 }
 
-void ScenarioRuns::busRun(Pace pace)
+void ScenarioRuns::busRun(Run &run)
 {
     initialScreen_.reset();
-    soloLoop(kBusControls, busAt, 0, kLastMinute, pace);
+    soloLoop(run, kBusControls, busAt, 0, kLastMinute);
 }
 
-void ScenarioRuns::asanBsanRun(Pace pace)
+void ScenarioRuns::asanBsanRun(Run &run)
 {
     initialScreen_.reset();
-    PointF bsanPrevious = bsanAt(kBsanSetsOff).point;
-    asanWithLoop(pace, [&](int m, float &guideTop) {
+    run.points.previous[std::size_t(Figure::bsan)] = bsanAt(kBsanSetsOff).point;
+    asanWithLoop(run, [&](int m, float &guideTop) {
         if (m < kBsanSetsOff)
             overlays_.distanceValue(TextBox::secondDistance, graph::kRoadMetres, kParkY);
         // At minute 10 B-san still stands at the park; it walks from 11 on
         // and is left where minute 63 put it.
         if (m > kBsanSetsOff && m <= kBsanLastMinute) {
             const MoverPosition bsan = bsanAt(m);
-            moveMover(kBsanControls, bsan, bsanPrevious);
+            moveMover(run, kBsanControls, bsan);
             guideTop = std::min(guideTop, bsan.point.y);
             overlays_.distanceValue(TextBox::secondDistance, bsan.metres, bsan.point.y);
         }
     });
 }
 
-void ScenarioRuns::asanBusRun(Pace pace)
+void ScenarioRuns::asanBusRun(Run &run)
 {
     initialScreen_.reset();
-    PointF busPrevious = busAt(0).point;
-    asanWithLoop(pace, [&](int m, float &guideTop) {
+    run.points.previous[std::size_t(Figure::bus)] = busAt(0).point;
+    asanWithLoop(run, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);
-        moveMover(kBusControls, bus, busPrevious);
+        moveMover(run, kBusControls, bus);
         overlays_.distanceValue(TextBox::secondDistance, bus.metres, bus.point.y);
         guideTop = std::min(guideTop, bus.point.y);
     });

@@ -28,6 +28,30 @@ private:
 
 } // namespace
 
+// Whether the wait that pumps now may end by a step back, for as long as it
+// lasts; a wait nested inside it has its own, and gives this one back.
+class StepClock::BackScope {
+public:
+    BackScope(StepClock &clock, bool allowed)
+        : clock_(clock), outerAllowed_(clock.backAllowed_), outerRequested_(clock.backRequested_)
+    {
+        clock_.backAllowed_ = allowed;
+        clock_.backRequested_ = false;
+    }
+    ~BackScope()
+    {
+        clock_.backAllowed_ = outerAllowed_;
+        clock_.backRequested_ = outerRequested_;
+    }
+    BackScope(const BackScope &) = delete;
+    BackScope &operator=(const BackScope &) = delete;
+
+private:
+    StepClock &clock_;
+    bool outerAllowed_;
+    bool outerRequested_;
+};
+
 StepClock::StepClock(LessonView &view, EventPump &pump) : view_(view), pump_(pump) {}
 
 void StepClock::reset()
@@ -42,27 +66,33 @@ void StepClock::setPaused(bool paused)
     showNext();
 }
 
-void StepClock::delay(std::int32_t ms)
+StepClock::WaitEnd StepClock::delayFor(std::int32_t ms, bool backAllowed)
 {
     const InnermostWait waiting(innermostHeld_, false);
+    const BackScope back(*this, false); // an automatic wait steps back only while held
+    WaitEnd end;
     std::uint32_t start = pump_.tickCount();
     std::uint32_t now = start;
     // The elapsed time as a signed 32-bit difference of two wrapping counts.
     const auto elapsed = [&] { return static_cast<std::int32_t>(now - start); };
     for (;;) {
         if (state_.ended)
-            return;
+            return end;
         if (state_.paused) {
             // The time held does not count: afterwards the wait goes on
             // with what it had left.
             const std::uint32_t spent = pump_.tickCount() - start;
-            if (holdWhilePaused() != Hold::resumed)
-                return;
+            end.heldForTeacher = true;
+            const Hold hold = holdWhilePaused(backAllowed);
+            if (hold != Hold::resumed) {
+                end.back = hold == Hold::back;
+                return end;
+            }
             now = pump_.tickCount();
             start = now - spent;
         }
         if (elapsed() >= ms)
-            return;
+            return end;
         now = pump_.tickCount();
         const std::int64_t remaining = std::int64_t(ms) - elapsed();
         const int sleepLimit = static_cast<int>(
@@ -71,41 +101,56 @@ void StepClock::delay(std::int32_t ms)
     }
 }
 
-StepClock::Hold StepClock::holdWhilePaused()
+StepClock::Hold StepClock::holdWhilePaused(bool backAllowed)
 {
     const InnermostWait holding(innermostHeld_, true);
+    const BackScope back(*this, backAllowed);
     heldStep_ = false;
     // Nothing but an event can lift the pause: sleep until the next one.
-    while (state_.paused && !state_.ended && !heldStep_)
+    while (state_.paused && !state_.ended && !heldStep_ && !backRequested_)
         pump_.pumpEvents(-1);
     const bool stepped = heldStep_;
     heldStep_ = false;
     if (state_.ended)
         return Hold::ended;
-    return stepped ? Hold::stepped : Hold::resumed;
+    if (stepped)
+        return Hold::stepped;
+    return backRequested_ ? Hold::back : Hold::resumed;
 }
 
-void StepClock::automaticWait()
+StepClock::WaitEnd StepClock::automaticWait(bool backAllowed)
 {
-    delay(speedMilliseconds(view_.speedText()));
+    return delayFor(speedMilliseconds(view_.speedText()), backAllowed);
 }
 
-void StepClock::manualWait(int minute, int lastMinute)
+StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAllowed)
 {
     if (state_.ended)
-        return;
+        return {};
     if (minute >= lastMinute) {
         setNextEnabled(false);
-        return;
+        return {};
     }
     const InnermostWait waiting(innermostHeld_, false);
+    const BackScope back(*this, backAllowed);
     setNextEnabled(true);
+    const bool held = !state_.stepReleased;
     // Pumps at least once, even when the flag is already set; sleeps in the
     // pump only while nothing but the next event can set it.
     do {
         pump_.pumpEvents(state_.stepReleased ? 0 : -1);
-    } while (!state_.stepReleased && !state_.ended);
+    } while (!state_.stepReleased && !state_.ended && !backRequested_);
+    // "次" and PageUp in one pass: the step on wins.
+    if (!state_.stepReleased && backRequested_)
+        return {true, held};
     state_.stepReleased = false;
+    return {false, held};
+}
+
+void StepClock::stepBack()
+{
+    if (backAllowed_)
+        backRequested_ = true;
 }
 
 void StepClock::releaseStep()

@@ -14,8 +14,16 @@ namespace lesson {
 // in the pump until the pause is lifted (the wait then goes on with the time
 // it had left), "次" steps one minute, or the program ends. A wait nested in
 // a held one holds as well; "次" steps the innermost.
+//
+// A wait that holds for the teacher (a manual wait, a held automatic one)
+// can also end by a step back, when its run allows one.
 class StepClock {
 public:
+    struct WaitEnd {
+        bool back = false;           // ended by a step back
+        bool heldForTeacher = false; // it slept until the teacher acted
+    };
+
     // The clock's own flags, read by the runs and, for what they show, by tests.
     struct State {
         std::int16_t minute = 0;   // the step clock; only the runs write it
@@ -47,18 +55,23 @@ public:
     // events. Zero or less returns at once without pumping; a positive wait
     // pumps at least once. The tick is read before each pump, and the
     // difference is taken modulo 2^32, so a wait across the wrap is exact.
-    void delay(std::int32_t ms);
+    void delay(std::int32_t ms) { delayFor(ms, false); }
 
-    // Waits for the speed box's milliseconds, read afresh.
-    void automaticWait();
+    // Waits for the speed box's milliseconds, read afresh; held, it may end
+    // by a step back when `backAllowed`.
+    WaitEnd automaticWait(bool backAllowed = false);
 
     // At minute `minute` of a run whose loop ends at `lastMinute`: enables
-    // "次" and pumps until the step flag is set, then clears it. At the last
-    // minute it only disables "次".
-    void manualWait(int minute, int lastMinute);
+    // "次" and pumps until the step flag is set, then clears it; or, when
+    // `backAllowed`, until a step back. At the last minute it only disables
+    // "次".
+    WaitEnd manualWait(int minute, int lastMinute, bool backAllowed = false);
 
     // The "次" button: releases one manual wait, or steps the held wait.
     void releaseStep();
+    // PageUp: ends the innermost wait as a step back, if it holds for the
+    // teacher and its run allows one; else nothing.
+    void stepBack();
 
     // The reset's share: no manual wait is owed a step, "次" is disabled.
     void reset();
@@ -68,9 +81,11 @@ public:
     bool nextShown() const { return nextEnabled_ || state_.paused; }
 
 private:
-    enum class Hold { resumed, stepped, ended };
+    enum class Hold { resumed, stepped, back, ended };
+    class BackScope;
+    WaitEnd delayFor(std::int32_t ms, bool backAllowed);
     // Sleeps in the pump while paused; tells what ended the hold.
-    Hold holdWhilePaused();
+    Hold holdWhilePaused(bool backAllowed);
 
     void showNext();
 
@@ -80,6 +95,8 @@ private:
     bool nextEnabled_ = true;   // "次" as designed, pause aside
     bool innermostHeld_ = false; // the innermost wait is a held one
     bool heldStep_ = false;      // "次" pressed while that wait holds
+    bool backAllowed_ = false;   // the innermost wait may end by a step back
+    bool backRequested_ = false; // and PageUp asked it to
 };
 
 } // namespace lesson

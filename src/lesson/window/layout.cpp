@@ -1,5 +1,7 @@
 #include "lesson/window/layout.h"
 
+#include "lesson/scenario/overlays.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -103,6 +105,12 @@ constexpr std::array kWindowItems = {
     greenLabel("Label20", {352, 635, 89, 17}, "シミュレーション", 0, false),
     greenLabel("Label4(2)", {648, 11, 24, 12}, "太字", 0, true),
     greenLabel("Label4(1)", {648, 27, 24, 12}, "細字", 0, true),
+    // The trace hidden to predict it: said on the green above the graph, in
+    // the face of "次", as the pause shows on the minute box.
+    PaintedItem{.name = "traceHiddenCue", .kind = K::label, .rect = {784, 54, 200, 25}, .line = {},
+     .text = "グラフを隠しています", .back = Rgb::hex(0xFFC080), .fore = kBlack, .penWidth = 0,
+     .dashed = false, .points = 14.25, .bold = true, .centred = false, .sizedToText = true,
+     .visible = false},
 };
 
 constexpr ControlEntry button(const char *name, const char *container, Rect rect,
@@ -214,6 +222,21 @@ constexpr std::array kPanelLines = {
     PanelLineEntry{"Line6", {{104, 520}, {128, 520}}, Rgb::hex(0x00C000), 3},
     PanelLineEntry{"Line5(1)", {{72, 520}, {96, 520}}, Rgb::hex(0xFF0000), 3},
     PanelLineEntry{"Line9(0)", {{464, 520}, {512, 520}}, Rgb::hex(0x008000), 2},
+    PanelLineEntry{"penPreview", {{136, 520}, {160, 520}}, Rgb::hex(0xFF0000), 3},
+};
+
+constexpr HeadLabelEntry headLabel(const char *name, Figure mover, Rgb tag)
+{
+    const HeadLabelBox box = kHeadLabels[std::size_t(mover)];
+    return {name, mover, box.text, {0, 520, int(box.width), int(kHeadLabelHeight)}, tag, kBlack, 15.75};
+}
+
+// The names' colours are the name tags' under the map; black on each is
+// far above a 4.5:1 contrast, and the text itself tells the lines apart.
+constexpr std::array kHeadLabelEntries = {
+    headLabel("headLabel(0)", Figure::bsan, Rgb::hex(0xFFFF00)),
+    headLabel("headLabel(1)", Figure::asan, Rgb::hex(0x00FFFF)),
+    headLabel("headLabel(2)", Figure::bus, Rgb::hex(0xFF8000)),
 };
 
 constexpr std::array<const char *, 6> kSpeedChoices = {"10", "50", "100", "150", "200", "250"};
@@ -229,7 +252,8 @@ constexpr std::array<const char *, 34> kFocusOrder = {
 // In the order of the enumerations.
 constexpr std::array<const char *, kFigureCount> kFigureNames = {"Shape1(0)", "Shape1(1)", "Shape1(2)"};
 constexpr std::array<const char *, kLineCount> kLineNames = {
-    "Line3(0)", "Line3(1)", "Line4(0)", "Line4(1)", "Line5(0)", "Line5(1)", "Line6"};
+    "Line3(0)", "Line3(1)", "Line4(0)", "Line4(1)", "Line5(0)", "Line5(1)", "Line6", "penPreview"};
+constexpr std::array<const char *, kCueCount> kCueNames = {"traceHiddenCue"};
 constexpr std::array<const char *, kTextBoxCount> kTextBoxNames = {"Text1", "Text2", "Text3", "Text4"};
 constexpr std::array<const char *, kCheckCount> kCheckNames = {
     "sen", "sim", "iti", "atai2", "jikan", "atai"};
@@ -249,6 +273,7 @@ constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
 std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
 std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
 std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
+std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 
@@ -257,6 +282,7 @@ const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]
 const char *LessonLayout::name(TextBox box) { return kTextBoxNames[std::size_t(box)]; }
 const char *LessonLayout::name(Check check) { return kCheckNames[std::size_t(check)]; }
 const char *LessonLayout::name(Control control) { return kControlNames[std::size_t(control)]; }
+const char *LessonLayout::name(Cue cue) { return kCueNames[std::size_t(cue)]; }
 
 const char *LessonLayout::gridLineName(int index)
 {

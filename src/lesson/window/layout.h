@@ -64,6 +64,18 @@ struct PanelLineEntry {
     int width;
 };
 
+// A line's name at its head, in front of the panel's drawing (panel
+// pixels): black bold on its mover's tag colour, hidden until shown.
+struct HeadLabelEntry {
+    const char *name;
+    Figure mover;
+    const char *text;
+    Rect rect;
+    Rgb back;
+    Rgb fore;
+    double points;
+};
+
 // The lesson window's fixed layout, 96 dpi pixels, for every shell. Every
 // table is in stacking order, back to front: later entries lie in front of
 // earlier ones.
@@ -84,6 +96,8 @@ public:
     static std::span<const ControlEntry> controls();
     // The panel's own line items (the grid template included).
     static std::span<const PanelLineEntry> panelLines();
+    // The lines' names, in front of the panel's lines.
+    static std::span<const HeadLabelEntry> headLabels();
     // The speed box's list.
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.
@@ -99,6 +113,7 @@ public:
     static const char *name(TextBox box);
     static const char *name(Check check);
     static const char *name(Control control);
+    static const char *name(Cue cue);
     static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
     // Each kind's name, for a shell that speaks of kinds in words.
     static const char *kindName(ItemKind kind);

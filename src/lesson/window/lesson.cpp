@@ -15,11 +15,12 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
 Lesson::Lesson(LessonView &view, EventPump &pump)
     : view_(view),
-      drawing_(view),
-      clock_(view, pump),
-      memo_(view, drawing_),
-      initialScreen_(std::make_unique<InitialScreen>(view, drawing_, clock_, memo_)),
-      runs_(std::make_unique<ScenarioRuns>(view, drawing_, clock_, *initialScreen_))
+      drawing_(view_),
+      clock_(view_, pump),
+      memo_(view_, drawing_),
+      overlays_(view_, drawing_),
+      initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
+      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
 {
 }
 
@@ -50,9 +51,16 @@ void Lesson::handle(const Command &command)
     case K::togglePause: togglePause(); break;
     case K::toggleMemo: toggleMemo(); break;
     case K::choosePen: choosePen(command.arg); break;
-    case K::penPressed: penPressed(command.at.x, command.at.y); break;
+    case K::penPressed: penPressed(command.at.x, command.at.y, command.arg != 0); break;
     case K::penMoved: penMoved(command.at.x, command.at.y); break;
     case K::penReleased: penReleased(); break;
+    case K::penCancelled: memo_.penCancelled(); break;
+    case K::stepBack: stepBack(); break;
+    case K::undoInk: memo_.undo(); break;
+    case K::redoInk: memo_.redo(); break;
+    case K::clearInk: memo_.clearInk(); break;
+    case K::toggleTrace: toggleTrace(); break;
+    case K::toggleLineNames: toggleLineNames(); break;
     }
 }
 
@@ -96,10 +104,23 @@ void Lesson::toggleMemo() { memo_.toggleMemo(); }
 
 void Lesson::choosePen(int index) { memo_.choosePen(index); }
 
-void Lesson::penPressed(float x, float y) { memo_.penPressed(x, y); }
+void Lesson::penPressed(float x, float y, bool straight) { memo_.penPressed(x, y, straight); }
 
 void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
 
 void Lesson::penReleased() { memo_.penReleased(); }
+
+void Lesson::stepBack() { clock_.stepBack(); }
+
+void Lesson::toggleTrace()
+{
+    const bool hide = drawing_.tracesShown();
+    // The names would give the lines away: they hide with them.
+    drawing_.showTraces(!hide);
+    overlays_.refreshHeads();
+    view_.setCueVisible(Cue::traceHidden, hide);
+}
+
+void Lesson::toggleLineNames() { overlays_.setNamesShown(!overlays_.namesShown()); }
 
 } // namespace lesson

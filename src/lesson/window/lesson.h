@@ -2,8 +2,10 @@
 
 #include "lesson/base/command.h"
 #include "lesson/base/panel_drawing.h"
+#include "lesson/base/recording_view.h"
 #include "lesson/base/view.h"
 #include "lesson/memo/memo_pen.h"
+#include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
 
 #include <memory>
@@ -49,13 +51,21 @@ public:
     void choosePen(int index);
     // Mouse (any button), finger or pen on the graph panel, in panel pixels
     // as delivered.
-    void penPressed(float x, float y);
+    void penPressed(float x, float y, bool straight = false);
     void penMoved(float x, float y);
     void penReleased();
+    // PageUp: the innermost waiting run one minute back, if it can go.
+    void stepBack();
+    // H: the trace hidden, then shown again as it stands.
+    void toggleTrace();
+    // L: each line's name at its head.
+    void toggleLineNames();
 
     bool quitting() const { return clock_.ended(); }
     int exitStatus() const { return exitStatus_; }
     bool paused() const { return clock_.paused(); }
+    bool tracesShown() const { return drawing_.tracesShown(); }
+    bool lineNamesShown() const { return overlays_.namesShown(); }
     // How many runs are in progress, nested inside each other's waits.
     int runDepth() const;
 
@@ -65,10 +75,11 @@ public:
     const PanelDrawing &drawing() const { return drawing_; }
 
 private:
-    LessonView &view_;
+    RecordingView view_;
     PanelDrawing drawing_;
     StepClock clock_;
     MemoPen memo_;
+    StepOverlays overlays_;
     std::unique_ptr<InitialScreen> initialScreen_;
     std::unique_ptr<ScenarioRuns> runs_;
     int exitStatus_ = 0;

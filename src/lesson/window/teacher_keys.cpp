@@ -14,7 +14,14 @@ constexpr std::array kKeySheet = {
     KeySheetLine{"F  F11", "全画面の切り替え", "full screen on or off"},
     KeySheetLine{".  B", "画面を黒くする", "blank the screen"},
     KeySheetLine{"Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
-    KeySheetLine{"PageUp  ←", "なし（戻りません）", "nothing: no step back"},
+    KeySheetLine{"PageUp  ←", "1分戻す（止めているとき）", "one minute back, while waiting"},
+    KeySheetLine{"Ctrl+Z", "書いた線を1本取り消す", "undo the last stroke"},
+    KeySheetLine{"Ctrl+Y  Ctrl+Shift+Z", "取り消しをやり直す", "redo"},
+    KeySheetLine{"2本指・3本指タップ", "取り消し・やり直し（タッチ画面）", "undo, redo on a touch screen"},
+    KeySheetLine{"Delete", "書いた線を全部消す", "clear all ink (Ctrl+Z restores)"},
+    KeySheetLine{"H", "グラフの線を隠す・見せる", "hide or show the graph's lines"},
+    KeySheetLine{"L", "線に名前を付ける", "name each line"},
+    KeySheetLine{"Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
     KeySheetLine{"F1", "このキー一覧", "this sheet"},
 };
 
@@ -46,8 +53,13 @@ KeyAction keyAction(const KeyPress &press)
     case K::copy:
         // A box with selected text copies its text.
         return press.typing && press.selection ? A::usual() : once(A::show(P::copyPicture));
+    // In a box, undo and redo are the box's own.
+    case K::undo: return press.typing ? A::usual() : once(A::send(CommandKind::undoInk));
+    case K::redo: return press.typing ? A::usual() : once(A::send(CommandKind::redoInk));
     // Keys that cannot be typed act wherever the focus is.
     case K::pageDown: return A::send(CommandKind::next);
+    // Back steps once a press: a held key would race the steps back.
+    case K::pageUp: return once(A::send(CommandKind::stepBack));
     case K::pause: return once(A::send(CommandKind::togglePause));
     case K::f1: return once(A::show(P::keySheet));
     case K::f5: return once(A::show(P::enterFullScreen));
@@ -64,8 +76,10 @@ KeyAction keyAction(const KeyPress &press)
     case K::f: return once(A::show(P::toggleFullScreen));
     case K::fullStop:
     case K::b: return once(A::show(P::blank));
-    case K::pageUp:
-    case K::left: return A::nothing(); // no step back, and no focus moved either
+    case K::left: return once(A::send(CommandKind::stepBack));
+    case K::del: return once(A::send(CommandKind::clearInk));
+    case K::h: return once(A::send(CommandKind::toggleTrace));
+    case K::l: return once(A::send(CommandKind::toggleLineNames));
     default: return A::usual();
     }
 }

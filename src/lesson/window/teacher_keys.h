@@ -7,14 +7,19 @@
 namespace lesson {
 
 // The keys of a teacher's keyboard and presenter remote, as both shells
-// name them: bare keys (no Ctrl, Alt or Meta held), and the copy shortcut.
+// name them: bare keys (no Ctrl, Alt or Meta held), and the copy, undo and
+// redo shortcuts.
 enum class TeacherKey {
     other,
     pageDown, right, pageUp, left,
     p, pause,
     f, f1, f5, f11, escape,
     fullStop, b,
-    copy,
+    h, l,
+    del,             // Delete
+    copy,            // Ctrl+C
+    undo,            // Ctrl+Z
+    redo,            // Ctrl+Y, Ctrl+Shift+Z
 };
 
 // What the shell does itself when a key asks for it: the presenter's

@@ -201,6 +201,16 @@ ll.addSpeedChoice = text => {
 ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
 // A control queues the command the C++ named for it, whatever it is.
 ll.onClick = (h, kind, arg) => { nodes[h].actor.addEventListener("click", () => post(kind, arg)); };
+// A line's name at its head: bold, centred, in front of the panel's lines.
+ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
+  const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, panel.lines);
+  svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
+  const ink = svg("text", { x: w / 2, y: metrics(px, true).ascent, "font-size": px, "font-weight": 700,
+                            "text-anchor": "middle", fill: colour(fore) }, el);
+  ink.textContent = text;
+  el.style.display = "none";
+  return add({ kind: "panelLabel", el });
+};
 ll.addPanelLine = (x1, y1, x2, y2, rgb, width) => add(newLine(panel.lines, x1, y1, x2, y2, rgb, width, false));
 // A hidden copy of a panel line, behind every other panel line.
 ll.copyLine = h => {

@@ -8,20 +8,48 @@ function panelPoint(e) {
   const r = panel.inside.getBoundingClientRect();
   return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
 }
+// A tap of two fingers undoes, of three redoes, as drawing apps do: the
+// first finger's stroke is then cancelled, and the tap draws nothing.
+const TAP_MS = 500, TAP_SLOP = 12;        // how short and still a tap is
+const touches = new Map();                // fingers on the panel: where each came down
+let tap = null;                           // the fingers' tap in progress
+function touchDown(e) {
+  touches.set(e.pointerId, [e.clientX, e.clientY]);
+  if (touches.size < 2) return false;
+  if (!tap) tap = { fingers: 0, at: performance.now(), moved: false };
+  tap.fingers = Math.max(tap.fingers, touches.size);
+  if (pointerId !== null) { pointerId = null; post(COMMAND.penCancelled); }
+  return true;
+}
+function touchMove(e) {
+  const from = touches.get(e.pointerId);
+  if (tap && from && Math.hypot(e.clientX - from[0], e.clientY - from[1]) > TAP_SLOP) tap.moved = true;
+}
+function touchUp(e) {
+  if (!touches.delete(e.pointerId) || !tap || touches.size) return;
+  if (!tap.moved && performance.now() - tap.at < TAP_MS) {
+    if (tap.fingers === 2) post(COMMAND.undoInk);
+    if (tap.fingers === 3) post(COMMAND.redoInk);
+  }
+  tap = null;
+}
 function listenPanel(canvas) {
   canvas.addEventListener("pointerdown", e => {
-    if (pointerId !== null) return;     // one stroke at a time
+    if (e.pointerType === "touch" && touchDown(e)) return;
+    if (pointerId !== null || tap) return; // one stroke at a time
     pointerId = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
-    post(COMMAND.penPressed, 0, ...panelPoint(e));
+    post(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
   });
   canvas.addEventListener("pointermove", e => {
+    if (e.pointerType === "touch") touchMove(e);
     if (e.pointerId !== pointerId) return;
     // Every move the pointer reported, not only the frame's last.
     const moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
     for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
   });
   const up = e => {
+    if (e.pointerType === "touch") touchUp(e);
     if (e.pointerId !== pointerId) return;
     pointerId = null;
     post(COMMAND.penReleased);
@@ -92,7 +120,8 @@ const editable = () => {
 document.addEventListener("keydown", e => {
   if (ll.closed || !ll.module) return;
   const box = editable();
-  ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, repeat: e.repeat, typing: !!box,
+  ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
+                  repeat: e.repeat, typing: !!box,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
                   covered: covered(), fullScreen: fullScreen() };
   if (ll.module._ll_key()) e.preventDefault();

@@ -3,6 +3,12 @@ ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; render(n); };
 ll.setVisible = (h, v) => { const n = nodes[h]; n.visible = !!v; render(n); };
 ll.setEnds = (h, x1, y1, x2, y2) => { Object.assign(nodes[h], { x1, y1, x2, y2 }); renderLine(nodes[h]); };
 ll.setWidth = (h, w) => { nodes[h].width = w; renderLine(nodes[h]); };
+ll.setLook = (h, rgb, w) => { const n = nodes[h]; n.el.setAttribute("stroke", colour(rgb)); n.width = w; renderLine(n); };
+ll.placeItem = (h, x, y, v) => {
+  const e = nodes[h].el;
+  e.setAttribute("x", x); e.setAttribute("y", y);
+  e.style.display = v ? "" : "none";
+};
 ll.setValue = (h, text) => { nodes[h].input.value = text; };
 // A text box's face: a colour, or below 0 its own face as first laid out.
 ll.setBack = (h, rgb) => {

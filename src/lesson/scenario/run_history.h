@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lesson/base/recording_view.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace lesson {
+
+// A run's own points, which its steps carry from minute to minute: each
+// mover's previous point, where its trace goes on from, and where its
+// line's head stands.
+struct RunPoints {
+    std::array<PointF, kFigureCount> previous{};
+    std::array<std::optional<PointF>, kFigureCount> heads{};
+};
+
+// One minute of a run as its wait first showed it.
+struct RunFrame {
+    int minute = 0;
+    SceneRecord scene;
+    int traces = 0; // trace segments in the drawing
+    RunPoints points;
+    int screen = 0; // which initial screen it was drawn on
+};
+
+// The minutes a run has waited at, for stepping back. A run can step back
+// to its first wait that the teacher saw, never before, and never across a
+// reset: what the reset wiped cannot be shown again.
+class RunHistory {
+public:
+    // An automatic run's first wait is its first minute; a manual run's is
+    // the first at which it waited for "次".
+    explicit RunHistory(bool automatic) : earliest_(automatic ? 0 : -1) {}
+
+    void record(RunFrame frame);
+    // The frame just recorded held for the teacher at a manual wait.
+    void waitedForTeacher();
+    bool canStepBack(int screen) const;
+    // Drops the newest frame and gives the one before, to be shown again.
+    const RunFrame &stepBack();
+
+private:
+    std::vector<RunFrame> frames_;
+    int earliest_;
+};
+
+} // namespace lesson

@@ -1,0 +1,276 @@
+// Going back: a waiting run stepped back minute by minute, and the pen's
+// strokes taken back, done again and cleared.
+
+#include "harness.h"
+
+#include <QTest>
+
+using namespace lesson;
+using namespace lesson::test;
+
+namespace {
+
+const Command kBack = Command::of(CommandKind::stepBack);
+
+// A stroke of three segments across the graph, in memo mode.
+void drawStroke(Lesson &lesson, PointF from, float dx)
+{
+    lesson.handle(Command::pen(CommandKind::penPressed, from));
+    for (int i = 1; i <= 3; ++i)
+        lesson.handle(Command::pen(CommandKind::penMoved, {from.x + dx * float(i), from.y + 10 * float(i)}));
+    lesson.handle(Command::pen(CommandKind::penReleased, {}));
+}
+
+std::size_t strokeSegments(const Scene &scene, Rgb colour)
+{
+    return std::size_t(std::count_if(scene.segments.begin(), scene.segments.end(),
+                                     [colour](const PanelSegment &s) { return s.colour == colour; }));
+}
+
+constexpr Rgb kRed = Rgb::hex(0xFF0000);
+
+} // namespace
+
+class TakeBackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void backTwiceEqualsTheMinuteReachedForwards_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::newRow("A-san") << Scenario::asanManual;
+        QTest::newRow("B-san") << Scenario::bsanManual;
+        QTest::newRow("A-san and B-san") << Scenario::asanBsanManual;
+        QTest::newRow("the bus") << Scenario::busManual;
+        QTest::newRow("A-san and the bus") << Scenario::asanBusManual;
+    }
+    // Minute 28 reached backwards from minute 30 is minute 28 reached
+    // forwards; stepped on again, the run ends as one never stepped back.
+    void backTwiceEqualsTheMinuteReachedForwards()
+    {
+        QFETCH(Scenario, scenario);
+        Harness reference;
+        reference.autoNext = true;
+        reference.lesson.start(scenario);
+
+        Harness h;
+        h.autoNext = true;
+        Scene forwards, backwards;
+        int backs = 0;
+        h.at([&] { return h.minute() == 28; }, [&] { forwards = h.view.scene; });
+        h.at([&] { return h.minute() == 30; }, [&] { ++backs; h.lesson.handle(kBack); });
+        h.at([&] { return h.minute() == 29 && backs == 1; }, [&] { ++backs; h.lesson.handle(kBack); });
+        h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.scene; });
+        h.lesson.start(scenario);
+        QCOMPARE(backs, 2);
+        QVERIFY(backwards == forwards);
+        QVERIFY(h.view.isEnabled(Control::next) == reference.view.isEnabled(Control::next));
+        QVERIFY(h.view.scene == reference.view.scene);
+    }
+
+    // Back stops at the run's first wait for "次": minute 1, or 11 for B-san.
+    void backStopsAtTheFirstWait_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<int>("firstWait");
+        QTest::newRow("A-san") << Scenario::asanManual << 1;
+        QTest::newRow("B-san") << Scenario::bsanManual << 11;
+    }
+    void backStopsAtTheFirstWait()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(int, firstWait);
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        std::vector<int> minutes;
+        const auto back = [&] { ++backs; h.lesson.handle(kBack); };
+        h.at([&] { return h.minute() == firstWait + 2; }, back);
+        for (int i = 0; i < 3; ++i)
+            h.at([&, i] { return backs == i + 1; }, [&] { minutes.push_back(h.minute()); back(); });
+        h.at([&] { return backs == 4; }, [&] { minutes.push_back(h.minute()); });
+        h.lesson.start(scenario);
+        QCOMPARE(minutes, (std::vector<int>{firstWait + 1, firstWait, firstWait, firstWait}));
+        QCOMPARE(h.minute(), scenario == Scenario::bsanManual ? 64 : 81);
+    }
+
+    // A run started inside another's wait steps back to its own start,
+    // never into the outer run's past.
+    void backStepsOnlyTheInnermostRun()
+    {
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        std::vector<int> seen;
+        h.atMinute(20, 1, [&] { h.lesson.start(Scenario::asanManual); });
+        h.atMinute(3, 2, [&] { ++backs; h.lesson.handle(kBack); });
+        for (int i = 1; i <= 3; ++i)
+            h.at([&, i] { return backs == i; }, [&] {
+                seen.push_back(h.minute() * 10 + h.depth());
+                ++backs;
+                h.lesson.handle(kBack);
+            });
+        // The inner run over, the outer one waits for a reset, as ever.
+        h.at([&] { return backs == 4 && h.depth() == 1; }, [&] { h.lesson.reset(); });
+        h.lesson.start(Scenario::asanManual);
+        // Minute 2 then 1 (twice) of the inner run, at depth 2.
+        QCOMPARE(seen, (std::vector<int>{22, 12, 12}));
+    }
+
+    // An automatic run steps back while it is paused, and only then.
+    void automaticRunStepsBackOnlyWhilePaused()
+    {
+        Harness h;
+        Scene forwards, backwards;
+        std::vector<int> minutes;
+        h.atMinute(4, 1, [&] { forwards = h.view.scene; });
+        h.atMinute(5, 1, [&] {
+            h.lesson.handle(kBack); // not held: nothing
+            h.lesson.togglePause();
+        });
+        h.at([&] { return h.lesson.paused() && h.minute() == 5; }, [&] { h.lesson.handle(kBack); });
+        h.at([&] { return h.lesson.paused() && h.minute() == 4; }, [&] {
+            backwards = h.view.scene;
+            h.lesson.togglePause();
+        });
+        h.lesson.start(Scenario::asanAutomatic);
+        QCOMPARE(h.minute(), 81);
+        // The pause's cue and its "次" aside, minute 4 as it first was.
+        backwards.textBacks = forwards.textBacks;
+        backwards.enabled = forwards.enabled;
+        QVERIFY(backwards.figureTop == forwards.figureTop);
+        QVERIFY(backwards.lines == forwards.lines);
+        QVERIFY(backwards.texts == forwards.texts);
+        QVERIFY(backwards.segments == forwards.segments);
+        QVERIFY(backwards == forwards);
+    }
+
+    // The ink drawn since stays when the run steps back.
+    void backKeepsTheInk()
+    {
+        Harness h;
+        h.autoNext = true;
+        std::size_t inkAfterBack = 0;
+        bool back = false;
+        h.atMinute(30, 1, [&] {
+            h.lesson.toggleMemo();
+            drawStroke(h.lesson, {300, 100}, 20);
+            h.lesson.handle(kBack);
+            back = true;
+        });
+        h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.scene, kRed); });
+        h.lesson.start(Scenario::asanManual);
+        QCOMPARE(inkAfterBack, std::size_t(3));
+    }
+
+    // Undo takes back the last stroke, whatever the run drew after it; redo
+    // puts it back in its place; neither touches the trace.
+    void undoAndRedoAcrossARunsSteps()
+    {
+        Harness reference;
+        reference.autoNext = true;
+        Scene plain;
+        reference.atMinute(20, 1, [&] { plain = reference.view.scene; });
+        reference.lesson.start(Scenario::asanManual);
+
+        Harness h;
+        h.autoNext = true;
+        Scene drawn, undone, redone;
+        h.atMinute(10, 1, [&] {
+            h.lesson.toggleMemo();
+            drawStroke(h.lesson, {200, 300}, 15);
+        });
+        h.atMinute(20, 1, [&] {
+            drawn = h.view.scene;
+            h.lesson.handle(Command::of(CommandKind::undoInk));
+            undone = h.view.scene;
+            h.lesson.handle(Command::of(CommandKind::undoInk)); // nothing more to take back
+            h.lesson.handle(Command::of(CommandKind::redoInk));
+            redone = h.view.scene;
+        });
+        h.lesson.start(Scenario::asanManual);
+        QCOMPARE(strokeSegments(drawn, kRed), std::size_t(3));
+        QCOMPARE(undone.segments, plain.segments);
+        QCOMPARE(redone.segments, drawn.segments);
+    }
+
+    // What an eraser stroke covered comes back when it is taken back.
+    void undoAnEraserStroke()
+    {
+        Harness h;
+        h.lesson.start(Scenario::asanAutomatic);
+        const auto trace = h.view.scene.segments;
+        h.lesson.toggleMemo();
+        h.lesson.choosePen(7); // the bold eraser
+        drawStroke(h.lesson, {60, 30}, 200);
+        QVERIFY(h.view.scene.segments != trace);
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(h.view.scene.segments, trace);
+    }
+
+    void clearInkThenUndo()
+    {
+        Harness h;
+        h.lesson.start(Scenario::asanAutomatic);
+        const auto trace = h.view.scene.segments;
+        h.lesson.toggleMemo();
+        drawStroke(h.lesson, {100, 100}, 20);
+        drawStroke(h.lesson, {300, 300}, -20);
+        const auto inked = h.view.scene.segments;
+        h.lesson.handle(Command::of(CommandKind::clearInk));
+        QCOMPARE(h.view.scene.segments, trace);
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(h.view.scene.segments, inked);
+        // One more undo takes back the second stroke, as before the clearing.
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+    }
+
+    void historyKeepsAHundredStrokesAndTheResetClearsIt()
+    {
+        Harness h;
+        h.lesson.toggleMemo();
+        for (int i = 0; i < 120; ++i)
+            drawStroke(h.lesson, {float(100 + i), 50}, 1);
+        for (int i = 0; i < 120; ++i)
+            h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+        h.lesson.handle(Command::of(CommandKind::redoInk));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+
+        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::redoInk));
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+    }
+
+    // A new stroke after an undo: what was taken back is gone for good.
+    void aNewStrokeForgetsWhatWasTakenBack()
+    {
+        Harness h;
+        h.lesson.toggleMemo();
+        drawStroke(h.lesson, {100, 100}, 10);
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        drawStroke(h.lesson, {300, 100}, 10);
+        h.lesson.handle(Command::of(CommandKind::redoInk));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(h.view.scene.segments.front().from, (PointF{300, 100}));
+    }
+
+    // A gesture's first finger draws nothing, and leaves nothing to undo.
+    void aCancelledStrokeDrawsNothing()
+    {
+        Harness h;
+        h.lesson.toggleMemo();
+        drawStroke(h.lesson, {100, 100}, 10);
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {300, 300}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {302, 301}));
+        h.lesson.handle(Command::of(CommandKind::penCancelled));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {320, 320}));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+    }
+};
+
+QTEST_APPLESS_MAIN(TakeBackTest)
+#include "take_back_test.moc"

@@ -25,10 +25,6 @@ bool RunHistory::canStepBack(int screen) const
     return earliest_ >= 0 && int(frames_.size()) - 1 > earliest_ && frames_.back().screen == screen;
 }
 
-const RunFrame &RunHistory::stepBack()
-{
-    frames_.pop_back();
-    return frames_.back();
-}
+void RunHistory::stepBack() { frames_.pop_back(); }
 
 } // namespace lesson

@@ -38,8 +38,9 @@ public:
     // The frame just recorded held for the teacher at a manual wait.
     void waitedForTeacher();
     bool canStepBack(int screen) const;
-    // Drops the newest frame and gives the one before, to be shown again.
-    const RunFrame &stepBack();
+    // Drops the newest frame: the one before is to be shown again.
+    void stepBack();
+    const RunFrame &current() const { return frames_.back(); }
 
 private:
     std::vector<RunFrame> frames_;

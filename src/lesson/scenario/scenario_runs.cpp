@@ -66,9 +66,11 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
         if (end.heldForTeacher && pace == Pace::manual)
             run.history.waitedForTeacher();
         // A reset inside the wait wiped what a step back would show again.
-        if (!end.back || !run.history.canStepBack(initialScreen_.screen()))
+        if (end.backs == 0 || !run.history.canStepBack(initialScreen_.screen()))
             return;
-        const RunFrame &frame = run.history.stepBack();
+        for (int i = 0; i < end.backs && run.history.canStepBack(initialScreen_.screen()); ++i)
+            run.history.stepBack();
+        const RunFrame &frame = run.history.current();
         clock_.setMinute(frame.minute);
         run.points = frame.points;
         view_.show(frame.scene);

@@ -33,15 +33,15 @@ private:
 class StepClock::BackScope {
 public:
     BackScope(StepClock &clock, bool allowed)
-        : clock_(clock), outerAllowed_(clock.backAllowed_), outerRequested_(clock.backRequested_)
+        : clock_(clock), outerAllowed_(clock.backAllowed_), outerRequested_(clock.backsRequested_)
     {
         clock_.backAllowed_ = allowed;
-        clock_.backRequested_ = false;
+        clock_.backsRequested_ = 0;
     }
     ~BackScope()
     {
         clock_.backAllowed_ = outerAllowed_;
-        clock_.backRequested_ = outerRequested_;
+        clock_.backsRequested_ = outerRequested_;
     }
     BackScope(const BackScope &) = delete;
     BackScope &operator=(const BackScope &) = delete;
@@ -49,7 +49,7 @@ public:
 private:
     StepClock &clock_;
     bool outerAllowed_;
-    bool outerRequested_;
+    int outerRequested_;
 };
 
 StepClock::StepClock(LessonView &view, EventPump &pump) : view_(view), pump_(pump) {}
@@ -85,7 +85,7 @@ StepClock::WaitEnd StepClock::delayFor(std::int32_t ms, bool backAllowed)
             end.heldForTeacher = true;
             const Hold hold = holdWhilePaused(backAllowed);
             if (hold != Hold::resumed) {
-                end.back = hold == Hold::back;
+                end.backs = hold == Hold::back ? backsRequested_ : 0;
                 return end;
             }
             now = pump_.tickCount();
@@ -107,7 +107,7 @@ StepClock::Hold StepClock::holdWhilePaused(bool backAllowed)
     const BackScope back(*this, backAllowed);
     heldStep_ = false;
     // Nothing but an event can lift the pause: sleep until the next one.
-    while (state_.paused && !state_.ended && !heldStep_ && !backRequested_)
+    while (state_.paused && !state_.ended && !heldStep_ && backsRequested_ == 0)
         pump_.pumpEvents(-1);
     const bool stepped = heldStep_;
     heldStep_ = false;
@@ -115,7 +115,7 @@ StepClock::Hold StepClock::holdWhilePaused(bool backAllowed)
         return Hold::ended;
     if (stepped)
         return Hold::stepped;
-    return backRequested_ ? Hold::back : Hold::resumed;
+    return backsRequested_ > 0 ? Hold::back : Hold::resumed;
 }
 
 StepClock::WaitEnd StepClock::automaticWait(bool backAllowed)
@@ -139,18 +139,19 @@ StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAl
     // pump only while nothing but the next event can set it.
     do {
         pump_.pumpEvents(state_.stepReleased ? 0 : -1);
-    } while (!state_.stepReleased && !state_.ended && !backRequested_);
+    } while (!state_.stepReleased && !state_.ended && backsRequested_ == 0);
     // "次" and PageUp in one pass: the step on wins.
-    if (!state_.stepReleased && backRequested_)
-        return {true, held};
+    if (!state_.stepReleased && backsRequested_ > 0)
+        return {backsRequested_, held};
     state_.stepReleased = false;
-    return {false, held};
+    return {0, held};
 }
 
 void StepClock::stepBack()
 {
+    // Presses quicker than the pump each count.
     if (backAllowed_)
-        backRequested_ = true;
+        ++backsRequested_;
 }
 
 void StepClock::releaseStep()

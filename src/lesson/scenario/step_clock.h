@@ -20,7 +20,7 @@ namespace lesson {
 class StepClock {
 public:
     struct WaitEnd {
-        bool back = false;           // ended by a step back
+        int backs = 0;               // ended by steps back: how many were asked for
         bool heldForTeacher = false; // it slept until the teacher acted
     };
 
@@ -96,7 +96,7 @@ private:
     bool innermostHeld_ = false; // the innermost wait is a held one
     bool heldStep_ = false;      // "次" pressed while that wait holds
     bool backAllowed_ = false;   // the innermost wait may end by a step back
-    bool backRequested_ = false; // and PageUp asked it to
+    int backsRequested_ = 0;     // and PageUp asked it to, so many times
 };
 
 } // namespace lesson

@@ -83,11 +83,9 @@ StepClock::WaitEnd StepClock::delayFor(std::int32_t ms, bool backAllowed)
             // with what it had left.
             const std::uint32_t spent = pump_.tickCount() - start;
             end.heldForTeacher = true;
-            const Hold hold = holdWhilePaused(backAllowed);
-            if (hold != Hold::resumed) {
-                end.backs = hold == Hold::back ? backsRequested_ : 0;
+            const Hold hold = holdWhilePaused(backAllowed, end.backs);
+            if (hold != Hold::resumed)
                 return end;
-            }
             now = pump_.tickCount();
             start = now - spent;
         }
@@ -101,7 +99,7 @@ StepClock::WaitEnd StepClock::delayFor(std::int32_t ms, bool backAllowed)
     }
 }
 
-StepClock::Hold StepClock::holdWhilePaused(bool backAllowed)
+StepClock::Hold StepClock::holdWhilePaused(bool backAllowed, int &backs)
 {
     const InnermostWait holding(innermostHeld_, true);
     const BackScope back(*this, backAllowed);
@@ -115,7 +113,8 @@ StepClock::Hold StepClock::holdWhilePaused(bool backAllowed)
         return Hold::ended;
     if (stepped)
         return Hold::stepped;
-    return backsRequested_ > 0 ? Hold::back : Hold::resumed;
+    backs = backsRequested_;
+    return backs > 0 ? Hold::back : Hold::resumed;
 }
 
 StepClock::WaitEnd StepClock::automaticWait(bool backAllowed)

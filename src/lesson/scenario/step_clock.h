@@ -84,8 +84,9 @@ private:
     enum class Hold { resumed, stepped, back, ended };
     class BackScope;
     WaitEnd delayFor(std::int32_t ms, bool backAllowed);
-    // Sleeps in the pump while paused; tells what ended the hold.
-    Hold holdWhilePaused(bool backAllowed);
+    // Sleeps in the pump while paused; tells what ended the hold, and for
+    // steps back how many were asked for.
+    Hold holdWhilePaused(bool backAllowed, int &backs);
 
     void showNext();
 

@@ -102,6 +102,8 @@ QStringList windowTexts()
     for (const PaintedItem &item : LessonLayout::windowItems())
         if (item.text && *item.text)
             texts << QString::fromUtf8(item.text);
+    for (const HeadLabelEntry &label : LessonLayout::headLabels())
+        texts << QString::fromUtf8(label.text);
     return texts;
 }
 
@@ -163,6 +165,11 @@ private slots:
         static const QRegularExpression quote(QStringLiteral("「([^「」]+)」"));
         for (const QRegularExpressionMatch &match : quote.globalMatch(guideText())) {
             const QString text = match.captured(1);
+            // Written as one text shows it: 「バス」 names the bus's line.
+            if (texts.contains(text)) {
+                ++quoted;
+                continue;
+            }
             for (const QString &shown : texts) {
                 if (folded(text) != folded(shown))
                     continue;

@@ -128,10 +128,13 @@ web-screenshot: web tests/page/node_modules/.package-lock.json
 	mkdir -p docs
 	node tests/page/screenshot.js docs/page-screenshot.png
 
-# The page's figures, in headless Chromium.
+# The page's figures, in headless Chromium, then on a processor throttled
+# 4 and 6 times, as on a school's cheapest machine.
 web-bench: web tests/page/node_modules/.package-lock.json
 	@echo "== the page (headless Chromium)"
 	@node bench/page_bench.js
+	@echo "== the page on a slower processor (headless Chromium, CPU throttled)"
+	@node bench/page_throttled.js
 
 # docs/screenshot.png: the lesson window as it first opens, grabbed offscreen.
 screenshot: build

@@ -15,6 +15,7 @@ function schedule() {
 function dispatch() {
   Promise.resolve(ll.module.ccall("ll_dispatch", null, [], [], { async: true })).then(() => {
     ll.busy = false;
+    ll.flush(); // every run has returned: show where they left the lesson now
     ll.runsEnded++;
     ll.idleAt = performance.now();
     if (ll.queue.length && !ll.closed) schedule();

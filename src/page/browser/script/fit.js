@@ -22,5 +22,10 @@ function fitDrawing() {
   clearDrawing();
   panel.k = k;
   // While the C++ builds the page there is nothing drawn yet to draw again.
+  // What was still to draw comes again with everything the core holds, drawn
+  // at once so that no frame shows the panel empty.
+  drawing = [];
   if (ll.module) ll.module._ll_redraw_panel();
+  drawBatch(drawing);
+  drawing = [];
 }

@@ -91,7 +91,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   render(n);
   return add(n);
 };
-ll.textWidth = (text, px, bold) => { measureCtx.font = font(px, bold); return measureCtx.measureText(text).width; };
+ll.textWidth = (text, px, bold) => { useFont(measureCtx, px, bold); return measureCtx.measureText(text).width; };
 ll.lineHeight = (px, bold) => { const m = metrics(px, bold); return m.ascent + m.descent; };
 
 function place(el, x, y, w, h) {

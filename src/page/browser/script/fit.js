@@ -18,6 +18,7 @@ function fitDrawing() {
   const { canvas, ctx } = panel;
   canvas.width = Math.round(PANEL.width * k);
   canvas.height = Math.round(PANEL.height * k);
+  ctx.llFont = undefined; // a new size resets the context's font
   ctx.setTransform(canvas.width / PANEL.width, 0, 0, canvas.height / PANEL.height, 0, 0);
   clearDrawing();
   panel.k = k;

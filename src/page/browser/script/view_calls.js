@@ -62,7 +62,7 @@ function drawBatch(ops) {
     if (op.length === 0) { clearDrawing(); continue; }
     if (typeof op[0] === "string") {
       const [text, x, y, px] = op;
-      c.font = font(px, false);
+      useFont(c, px, false);
       c.fillStyle = panel.fore;
       c.textBaseline = "alphabetic";
       c.fillText(text, x, y + metrics(px, false).ascent);

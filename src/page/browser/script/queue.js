@@ -4,6 +4,7 @@
 function post(kind, arg = 0, x = 0, y = 0) {
   if (ll.closed) return;
   ll.queue.push([kind, arg, x, y]);
+  ll.prompt = true;                      // what it changes shows at the next frame
   if (ll.wake) ll.wake();               // the C++ sleeps in a wait: wake it
   else schedule();
 }

@@ -1,9 +1,16 @@
 // What the lesson shows, as the C++ view tells it. A call only records the
-// item's latest state; the page shows it once per frame (flush), or at once
-// where the lesson then waits for the teacher or ends its runs.
+// item's latest state; the page shows it at the next frame (flush), or at
+// once where the lesson then waits for the teacher or ends its runs.
+// While a run steps on its own, a frame that has just shown the lesson is
+// followed by one that leaves it be: each frame costs the browser more than
+// a step, and on a slow processor frames back to back would hold the run's
+// timers up. Whatever the teacher does (a click, a key, the pen) shows at
+// the very next frame.
 const dirty = new Set();
 let drawing = [];                           // the panel's drawing since the last frame
 let frameAsked = false;
+let resting = false;                        // the next frame leaves the lesson be
+const pending = () => dirty.size > 0 || drawing.length > 0;
 function touch(n) {
   dirty.add(n);
   askFrame();
@@ -11,14 +18,26 @@ function touch(n) {
 function askFrame() {
   if (frameAsked) return;
   frameAsked = true;
-  requestAnimationFrame(flush);
+  requestAnimationFrame(onFrame);
+}
+function onFrame() {
+  frameAsked = false;
+  if (resting && !ll.prompt) {
+    resting = false;
+    if (pending()) askFrame();
+    return;
+  }
+  if (pending()) flush();
+  else resting = false;
 }
 function flush() {
-  frameAsked = false;
   for (const n of dirty) render(n);
   dirty.clear();
   if (drawing.length) drawBatch(drawing);
   drawing = [];
+  ll.prompt = false;
+  resting = true;
+  askFrame();
 }
 ll.flush = flush;
 ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };

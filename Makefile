@@ -12,7 +12,7 @@ DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 
 # What the page (`make web`) and its browser tests need besides. A Node.js
 # from elsewhere brings its own npm, which Debian's npm package would conflict with.
-WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo \
+WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo librsvg2-bin \
 	$(if $(shell command -v npm),,npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -66,8 +66,9 @@ test: build core
 clean:
 	rm -rf $(BUILD_DIR) $(CORE_BUILD_DIR) $(WEB_BUILD_DIR) $(PKG_BUILD_DIR) $(ASAN_BUILD_DIR)
 
-# The lesson as one offline page: `make web` builds it with emscripten and
-# prints its path last; `make web-test` runs its tests in headless Chromium.
+# The lesson as one offline page: `make web` builds it with emscripten, and
+# the offline app's folder (build-web/site/) for a web server, and prints the
+# page's path last; `make web-test` runs its tests in headless Chromium.
 WEB_BUILD_DIR := build-web
 WEB_PAGE := $(WEB_BUILD_DIR)/linear-lesson.html
 # emcc's tools need Debian's own node modules (acorn).
@@ -76,6 +77,7 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 web: deps-web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	@echo "the offline app's folder, for a web server: $(WEB_BUILD_DIR)/site/"
 	@echo $(WEB_PAGE)
 
 tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-web
@@ -128,10 +130,13 @@ web-screenshot: web tests/page/node_modules/.package-lock.json
 	mkdir -p docs
 	node tests/page/screenshot.js docs/page-screenshot.png
 
-# The page's figures, in headless Chromium.
+# The page's figures, in headless Chromium, then on a processor throttled
+# 4 and 6 times, as on a school's cheapest machine.
 web-bench: web tests/page/node_modules/.package-lock.json
 	@echo "== the page (headless Chromium)"
 	@node bench/page_bench.js
+	@echo "== the page on a slower processor (headless Chromium, CPU throttled)"
+	@node bench/page_throttled.js
 
 # docs/screenshot.png: the lesson window as it first opens, grabbed offscreen.
 screenshot: build

@@ -44,8 +44,8 @@ extern "C" void ll_fit();
 
 int main()
 {
+    ll_fit();         // the window's scale before anything is built or drawn at it
     page = new Page; // lives as long as the page
-    ll_fit();         // the window's scale before anything is drawn at it
     page->pump = std::make_unique<lesson::web::WebEventPump>(
         [](const lesson::Command &command) { page->lesson->handle(command); },
         [] { return page->lesson->runDepth(); });

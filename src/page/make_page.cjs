@@ -1,12 +1,16 @@
 // Makes the one self-contained page: the page skeleton with the styles and
 // constants the core writes, the page's script, the compiled module (its
 // WebAssembly inside), the face and the face's licence put in their places.
-// Usage: node make_page.cjs page.html page-constants.js module.js face.ttf licence.txt out.html
-//        script/*.js...  (the page's script, in the order it runs)
+// Usage: node make_page.cjs [--site=site-page.html] page.html page-constants.js module.js face.ttf
+//        licence.txt out.html script/*.js...  (the page's script, in the order it runs)
+// --site also writes the same page as the offline app's: it names its manifest
+// and registers its worker, both from its own origin.
 "use strict";
 const fs = require("fs");
 const { execFileSync } = require("child_process");
-const [skeleton, constantsTool, moduleScript, face, licence, out, ...scripts] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const siteOut = args[0].startsWith("--site=") ? args.shift().slice("--site=".length) : null;
+const [skeleton, constantsTool, moduleScript, face, licence, out, ...scripts] = args;
 const fromCore = what => execFileSync(process.execPath, [constantsTool, what], { encoding: "utf8" });
 let page = fs.readFileSync(skeleton, "utf8");
 // "</script" inside a script would end the element early.
@@ -45,4 +49,23 @@ put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
 put("/*LL_FACE*/", faceData.toString("base64"));
 put("<!--LL_FACE_LICENCE-->", notice);
-fs.writeFileSync(out, page);
+// The offline app's page: its policy lets in, from its own origin only, the
+// manifest, the worker and the manifest's icons; the rest stays as strict.
+const siteSources = { "manifest-src": "'self'", "worker-src": "'self'", "img-src": "'self'" };
+const policyAt = /(http-equiv="Content-Security-Policy" content=")([^"]*)"/;
+function sitePage() {
+  if (!policyAt.test(page) || !page.includes("<!--LL_SITE_HEAD-->"))
+    throw new Error(skeleton + " lacks its policy or the offline app's marker");
+  return page.replace(policyAt, (_, head, policy) => {
+    const directives = policy.split(";").map(d => d.trim().split(/\s+/));
+    for (const [name, source] of Object.entries(siteSources)) {
+      const directive = directives.find(d => d[0] === name);
+      if (directive) directive.push(source); else directives.push([name, source]);
+    }
+    return head + directives.map(d => d.join(" ")).join("; ") + '"';
+  }).replace("<!--LL_SITE_HEAD-->", () => '<link rel="manifest" href="manifest.webmanifest">\n'
+    + '<script>if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});</script>');
+}
+// The worker keeps the page for offline use; a file URL has none.
+if (siteOut) fs.writeFileSync(siteOut, sitePage());
+fs.writeFileSync(out, page.replace("<!--LL_SITE_HEAD-->", ""));

@@ -20,9 +20,11 @@ EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
         .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
 });
 EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
+// The window's size, not the root element's: the page shows no scroll bars,
+// so they are the same, and reading it makes the browser lay nothing out.
 EM_JS(void, ll_viewport, (double *size), {
-    HEAPF64[size >> 3] = document.documentElement.clientWidth;
-    HEAPF64[(size >> 3) + 1] = document.documentElement.clientHeight;
+    HEAPF64[size >> 3] = window.innerWidth;
+    HEAPF64[(size >> 3) + 1] = window.innerHeight;
     HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
 });
 EM_JS(void, ll_apply_fit, (double scale, double left, double top), { LL.applyFit(scale, left, top); });

@@ -19,6 +19,9 @@ EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
 // Resolves at the deadline (none when negative) or as soon as a listener
 // queues an event and calls LL.wake, whichever comes first.
 EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth), {
+    // A wait for the teacher shows the lesson at once; the others leave it
+    // to the next frame.
+    if (limitMs < 0) LL.flush();
     LL.sleeping(depth);
     await new Promise(resolve => {
         let timer = 0;

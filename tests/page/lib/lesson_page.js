@@ -82,7 +82,8 @@ class LessonPage {
   }
   // Until the C++ sleeps in a wait with the minute display showing `minute`.
   waitForWait(minute) {
-    return this.page.waitForFunction(m => LL.wake && document.getElementById("Text1").value === m,
+    // What the run showed last reaches the elements by the next frame at the latest.
+    return this.page.waitForFunction(m => { LL.flush(); return LL.wake && document.getElementById("Text1").value === m; },
                                      { timeout: 30000 }, " " + minute);
   }
   // Until no run is in progress and every queued event is dispatched.
@@ -98,6 +99,7 @@ class LessonPage {
   // The panel's persistent drawing alone, without the line items in front.
   drawn(points) {
     return this.page.evaluate(ps => {
+      LL.flush();
       const c = document.querySelector("#gamen canvas");
       const k = c.width / 677;
       const ctx = c.getContext("2d");

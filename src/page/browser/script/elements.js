@@ -5,15 +5,27 @@
 // A line of odd width on whole pixels covers whole pixels when its centre
 // lies half a pixel in, like the desktop's aliased pen.
 const lineOffset = width => (width % 2 ? 0.5 : 0);
+// What each element shows, as last set: a step sets only what changed, since
+// setting even the same value again makes the browser style and lay it out anew.
+const shown = new WeakMap();
+function changed(el, key, value) {
+  let was = shown.get(el);
+  if (!was) shown.set(el, was = {});
+  if (was[key] === value) return false;
+  was[key] = value;
+  return true;
+}
+const attr = (el, name, value) => { if (changed(el, name, value)) el.setAttribute(name, value); };
+const styled = (el, prop, value) => { if (changed(el, "style." + prop, value)) el.style[prop] = value; };
 function renderLine(n) {
   const o = lineOffset(n.width);
   const e = n.el;
-  e.setAttribute("x1", n.x1 + o); e.setAttribute("y1", n.y1 + o);
-  e.setAttribute("x2", n.x2 + o); e.setAttribute("y2", n.y2 + o);
-  e.setAttribute("stroke-width", n.width);
-  e.setAttribute("stroke-linecap", n.dashed ? "butt" : "round");
-  if (n.dashed) e.setAttribute("stroke-dasharray", `${18 * n.width} ${6 * n.width}`);
-  e.style.display = n.visible ? "" : "none";
+  attr(e, "x1", n.x1 + o); attr(e, "y1", n.y1 + o);
+  attr(e, "x2", n.x2 + o); attr(e, "y2", n.y2 + o);
+  attr(e, "stroke-width", n.width);
+  attr(e, "stroke-linecap", n.dashed ? "butt" : "round");
+  if (n.dashed) attr(e, "stroke-dasharray", `${18 * n.width} ${6 * n.width}`);
+  styled(e, "display", n.visible ? "" : "none");
 }
 function renderShape(n) {
   const e = n.el;
@@ -21,22 +33,30 @@ function renderShape(n) {
   const inset = n.penWidth > 0 ? 0.5 : 0;
   const x = n.x + inset, y = n.y + inset, w = n.w - 2 * inset, h = n.h - 2 * inset;
   if (n.kind === "oval") {
-    e.setAttribute("cx", x + w / 2); e.setAttribute("cy", y + h / 2);
-    e.setAttribute("rx", w / 2); e.setAttribute("ry", h / 2);
+    attr(e, "cx", x + w / 2); attr(e, "cy", y + h / 2);
+    attr(e, "rx", w / 2); attr(e, "ry", h / 2);
   } else {
-    e.setAttribute("x", x); e.setAttribute("y", y);
-    e.setAttribute("width", w); e.setAttribute("height", h);
+    attr(e, "x", x); attr(e, "y", y);
+    attr(e, "width", w); attr(e, "height", h);
   }
-  e.style.display = n.visible ? "" : "none";
+  styled(e, "display", n.visible ? "" : "none");
 }
 function renderLabel(n) {
-  n.light.style.display = n.enabled ? "none" : "";
-  n.ink.setAttribute("fill", n.enabled ? n.fore : LESSON.look.engravedInk);
-  n.el.style.display = n.visible ? "" : "none";
+  styled(n.light, "display", n.enabled ? "none" : "");
+  attr(n.ink, "fill", n.enabled ? n.fore : LESSON.look.engravedInk);
+  styled(n.el, "display", n.visible ? "" : "none");
+}
+// A control's place and, for a text box, its text and face.
+function renderControl(n) {
+  styled(n.el, "left", n.x + "px");
+  styled(n.el, "top", n.y + "px");
+  if (n.text !== undefined) { n.input.value = n.text; n.text = undefined; }
+  if (n.boxFace !== undefined) styled(n.input, "backgroundColor", n.boxFace);
 }
 function render(n) {
   if (n.kind === "line") renderLine(n);
   else if (n.kind === "label") renderLabel(n);
+  else if (n.kind === "control") renderControl(n);
   else renderShape(n);
 }
 function newLine(parent, x1, y1, x2, y2, rgb, width, dashed, before) {
@@ -71,7 +91,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   render(n);
   return add(n);
 };
-ll.textWidth = (text, px, bold) => { measureCtx.font = font(px, bold); return measureCtx.measureText(text).width; };
+ll.textWidth = (text, px, bold) => { useFont(measureCtx, px, bold); return measureCtx.measureText(text).width; };
 ll.lineHeight = (px, bold) => { const m = metrics(px, bold); return m.ascent + m.descent; };
 
 function place(el, x, y, w, h) {

@@ -18,9 +18,15 @@ function fitDrawing() {
   const { canvas, ctx } = panel;
   canvas.width = Math.round(PANEL.width * k);
   canvas.height = Math.round(PANEL.height * k);
+  ctx.llFont = undefined; // a new size resets the context's font
   ctx.setTransform(canvas.width / PANEL.width, 0, 0, canvas.height / PANEL.height, 0, 0);
   clearDrawing();
   panel.k = k;
   // While the C++ builds the page there is nothing drawn yet to draw again.
+  // What was still to draw comes again with everything the core holds, drawn
+  // at once so that no frame shows the panel empty.
+  drawing = [];
   if (ll.module) ll.module._ll_redraw_panel();
+  drawBatch(drawing);
+  drawing = [];
 }

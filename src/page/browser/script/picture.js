@@ -10,6 +10,7 @@ function copyPicture() {
 // painted items from their SVG, then each control in stacking order as
 // its face, border and caption, the panel with its drawing and lines.
 async function picture() {
+  flush();
   const k = panel.k;
   const out = document.createElement("canvas");
   out.width = Math.round(W * k); out.height = Math.round(H * k);

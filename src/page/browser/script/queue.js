@@ -4,6 +4,7 @@
 function post(kind, arg = 0, x = 0, y = 0) {
   if (ll.closed) return;
   ll.queue.push([kind, arg, x, y]);
+  ll.prompt = true;                      // what it changes shows at the next frame
   if (ll.wake) ll.wake();               // the C++ sleeps in a wait: wake it
   else schedule();
 }
@@ -15,6 +16,7 @@ function schedule() {
 function dispatch() {
   Promise.resolve(ll.module.ccall("ll_dispatch", null, [], [], { async: true })).then(() => {
     ll.busy = false;
+    ll.flush(); // every run has returned: show where they left the lesson now
     ll.runsEnded++;
     ll.idleAt = performance.now();
     if (ll.queue.length && !ll.closed) schedule();

@@ -1,32 +1,72 @@
-// What the lesson shows, as the C++ view tells it, applied to the elements.
-ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; render(n); };
-ll.setVisible = (h, v) => { const n = nodes[h]; n.visible = !!v; render(n); };
-ll.setEnds = (h, x1, y1, x2, y2) => { Object.assign(nodes[h], { x1, y1, x2, y2 }); renderLine(nodes[h]); };
-ll.setWidth = (h, w) => { nodes[h].width = w; renderLine(nodes[h]); };
-ll.setLook = (h, rgb, w) => { const n = nodes[h]; n.el.setAttribute("stroke", colour(rgb)); n.width = w; renderLine(n); };
-ll.placeItem = (h, x, y, v) => {
-  const e = nodes[h].el;
-  e.setAttribute("x", x); e.setAttribute("y", y);
-  e.style.display = v ? "" : "none";
-};
-ll.setValue = (h, text) => { nodes[h].input.value = text; };
+// What the lesson shows, as the C++ view tells it. A call only records the
+// item's latest state; the page shows it at the next frame (flush), or at
+// once where the lesson then waits for the teacher or ends its runs.
+// While a run steps on its own, a frame that has just shown the lesson is
+// followed by one that leaves it be: each frame costs the browser more than
+// a step, and on a slow processor frames back to back would hold the run's
+// timers up. Whatever the teacher does (a click, a key, the pen) shows at
+// the very next frame.
+const dirty = new Set();
+let drawing = [];                           // the panel's drawing since the last frame
+let frameAsked = false;
+let resting = false;                        // the next frame leaves the lesson be
+const pending = () => dirty.size > 0 || drawing.length > 0;
+function touch(n) {
+  dirty.add(n);
+  askFrame();
+}
+function askFrame() {
+  if (frameAsked) return;
+  frameAsked = true;
+  requestAnimationFrame(onFrame);
+}
+function onFrame() {
+  frameAsked = false;
+  if (resting && !ll.prompt) {
+    resting = false;
+    if (pending()) askFrame();
+    return;
+  }
+  if (pending()) flush();
+  else resting = false;
+}
+function flush() {
+  for (const n of dirty) render(n);
+  dirty.clear();
+  if (drawing.length) drawBatch(drawing);
+  drawing = [];
+  ll.prompt = false;
+  resting = true;
+  askFrame();
+}
+ll.flush = flush;
+ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };
+ll.setVisible = (h, v) => { const n = nodes[h]; n.visible = !!v; touch(n); };
+ll.setEnds = (h, x1, y1, x2, y2) => { const n = nodes[h]; n.x1 = x1; n.y1 = y1; n.x2 = x2; n.y2 = y2; touch(n); };
+ll.setWidth = (h, w) => { const n = nodes[h]; n.width = w; touch(n); };
+ll.setLook = (h, rgb, w) => { const n = nodes[h]; n.stroke = colour(rgb); n.width = w; touch(n); };
+// A line's name: its top left in the panel, and whether it shows.
+ll.placeItem = (h, x, y, v) => { const n = nodes[h]; n.x = x; n.y = y; n.visible = !!v; touch(n); };
+ll.setValue = (h, text) => { const n = nodes[h]; n.text = text; touch(n); };
 // A text box's face: a colour, or below 0 its own face as first laid out.
 ll.setBack = (h, rgb) => {
   const n = nodes[h];
   if (!("back" in n)) n.back = n.input.style.backgroundColor;
-  n.input.style.backgroundColor = rgb < 0 ? n.back : colour(rgb);
+  n.boxFace = rgb < 0 ? n.back : colour(rgb);
+  touch(n);
 };
-ll.move = (h, x, y) => { const n = nodes[h]; n.x = x; n.y = y; n.el.style.left = x + "px"; n.el.style.top = y + "px"; };
+ll.move = (h, x, y) => { const n = nodes[h]; n.x = x; n.y = y; touch(n); };
 ll.setEnabled = (h, on) => {
   const n = nodes[h];
-  if (n.kind === "label") { n.enabled = !!on; renderLabel(n); return; }
+  if (n.kind === "label") { n.enabled = !!on; touch(n); return; }
   n.actor.disabled = !on;
   n.el.classList.toggle("disabled", !on);
   if (n.face) n.el.style.background = on ? n.face : n.mutedFace;
 };
 ll.isChecked = h => (nodes[h].input.checked ? 1 : 0);
 ll.setChecked = (h, on) => { nodes[h].input.checked = !!on; };
-ll.value = h => nodes[h].input.value;
+// What the C++ set last and the page has not shown yet, else what the box holds.
+ll.value = h => { const n = nodes[h]; return n.text !== undefined ? n.text : n.input.value; };
 
 // The panel's persistent drawing. What it holds the core keeps: a new
 // scale clears the canvas and asks the C++ to draw it all again.
@@ -35,24 +75,39 @@ function clearDrawing() {
   c.fillStyle = panel.back;
   c.fillRect(0, 0, PANEL.width, PANEL.height);
 }
-ll.clearPanel = clearDrawing;
-ll.print = (x, y, px, text) => {
+// Drawn in order, each line a path of its own: where two lines overlap their
+// edges blend as they did when drawn one by one, whichever frame drew them,
+// so the drawing is the same however the frames fell.
+function drawBatch(ops) {
   const c = panel.ctx;
-  c.font = font(px, false);
-  c.fillStyle = panel.fore;
-  c.textBaseline = "alphabetic";
-  c.fillText(text, x, y + metrics(px, false).ascent);
-};
+  for (const op of ops) {
+    if (op.length === 0) { clearDrawing(); continue; }
+    if (typeof op[0] === "string") {
+      const [text, x, y, px] = op;
+      useFont(c, px, false);
+      c.fillStyle = panel.fore;
+      c.textBaseline = "alphabetic";
+      c.fillText(text, x, y + metrics(px, false).ascent);
+      continue;
+    }
+    const [x1, y1, x2, y2, stroke, width] = op;
+    const o = lineOffset(width);
+    c.strokeStyle = stroke;
+    c.lineWidth = width;
+    c.lineCap = "round";
+    c.lineJoin = "round";
+    c.beginPath();
+    c.moveTo(x1 + o, y1 + o);
+    c.lineTo(x2 + o, y2 + o);
+    c.stroke();
+  }
+}
+// A clear makes everything drawn before it moot.
+ll.clearPanel = () => { drawing = [[]]; askFrame(); };
+ll.print = (x, y, px, text) => { drawing.push([text, x, y, px]); askFrame(); };
 ll.panelLine = (x1, y1, x2, y2, rgb, width) => {
-  const c = panel.ctx, o = lineOffset(width);
-  c.strokeStyle = rgb < 0 ? panel.fore : colour(rgb);
-  c.lineWidth = width;
-  c.lineCap = "round";
-  c.lineJoin = "round";
-  c.beginPath();
-  c.moveTo(x1 + o, y1 + o);
-  c.lineTo(x2 + o, y2 + o);
-  c.stroke();
+  drawing.push([x1, y1, x2, y2, rgb < 0 ? panel.fore : colour(rgb), width]);
+  askFrame();
 };
 ll.setTitle = text => { document.title = text; };
 ll.close = () => {
@@ -63,6 +118,7 @@ ll.close = () => {
   document.getElementById("again").focus();
 };
 ll.shown = panelHandle => {
+  flush(); // the first frame shows the lesson as loaded
   nodes[panelHandle].actor.focus({ preventScroll: true }); // the panel holds the focus at first
   requestAnimationFrame(() => { window.llFirstPaint = performance.now(); });
 };

@@ -1,0 +1,125 @@
+// The page's figures on a slower processor (`make bench`): Chromium's CPU
+// throttling at 1x, 4x and 6x, as on a school's cheapest machine. Every
+// figure is a ratio to a reference measured in the same browser at the same
+// throttling, alternated with it, the median of `REPEATS`.
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { launch, pageFile } = require("../tests/page/lib/lesson_page");
+
+const REPEATS = Number(process.env.BENCH_REPEATS || 5);
+const RATES = (process.env.BENCH_RATES || "1,4,6").split(",").map(Number);
+const OVERLAYS = ["sim", "iti", "atai2", "jikan", "atai"]; // every overlay the graph's check box does not already show
+const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+// The reference page: one Japanese button on the form's green, ready once
+// its script has run.
+const trivialFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-trivial-")), "trivial.html");
+fs.writeFileSync(trivialFile, '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>trivial</title></head>'
+  + '<body style="background:#008000"><button id="b" type="button">始める</button>'
+  + "<script>document.getElementById('b').addEventListener('click', () => {}); window.readyForClick = true;</script>"
+  + "</body></html>");
+
+// Before anything of the page runs: records the first frame at which it
+// takes a click (the lesson once its core has started, the reference once its
+// listener is there).
+const readyProbe = () => {
+  const poll = () => {
+    // The page's script keeps its state in a global lexical binding, not on window.
+    if (window.readyForClick || (typeof LL !== "undefined" && LL.ready)) window.benchReady = performance.now();
+    else requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+};
+
+async function throttledPage(browser, rate) {
+  const page = await browser.newPage();
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate });
+  await cdp.send("Performance.enable");
+  page.on("pageerror", e => console.error("page error:", e.message));
+  return { page, cdp };
+}
+
+// First contentful paint and the first frame that takes a click, in ms from
+// the navigation's start.
+async function opening(browser, rate, file) {
+  const { page } = await throttledPage(browser, rate);
+  await page.evaluateOnNewDocument(readyProbe);
+  await page.goto("file://" + file, { waitUntil: "load" });
+  await page.waitForFunction(() => window.benchReady !== undefined
+    && performance.getEntriesByName("first-contentful-paint").length, { timeout: 60000 });
+  const t = await page.evaluate(() => [performance.getEntriesByName("first-contentful-paint")[0].startTime,
+                                       window.benchReady]);
+  await page.close();
+  return t;
+}
+
+const taskMs = async cdp => (await cdp.send("Performance.getMetrics")).metrics
+  .find(m => m.name === "TaskDuration").value * 1000;
+
+// One automatic A-san-and-bus run at `speed`: its time from the click to
+// its end, and the main thread's work meanwhile.
+async function run(page, cdp, speed) {
+  await page.$eval('[id="Combo1"]', (e, t) => { e.value = t; }, String(speed));
+  const work0 = await taskMs(cdp);
+  const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
+  await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
+  const t1 = await page.evaluate(() => LL.idleAt);
+  return { ms: t1 - t0, work: (await taskMs(cdp)) - work0 };
+}
+// The reference: 81 chained timers of `ms` on the same page.
+async function timers(page, cdp, ms) {
+  const work0 = await taskMs(cdp);
+  const took = await page.evaluate(wait => new Promise(resolve => {
+    const t0 = performance.now();
+    let left = 81;
+    const next = () => { if (--left === 0) resolve(performance.now() - t0); else setTimeout(next, wait); };
+    setTimeout(next, wait);
+  }), ms);
+  return { ms: took, work: (await taskMs(cdp)) - work0 };
+}
+
+const fmt = (x, d = 2) => x.toFixed(d);
+
+(async () => {
+  console.log(`throttled (median of ${REPEATS}; ratios to references in the same run)`);
+  const rows = [];
+  for (const rate of RATES) {
+    const browser = await launch();
+    const fcp = [], ready = [], readyMs = [];
+    await opening(browser, rate, pageFile); // warms the disk cache
+    for (let i = 0; i < REPEATS; i++) {
+      const [tf, tr] = await opening(browser, rate, trivialFile);
+      const [lf, lr] = await opening(browser, rate, pageFile);
+      fcp.push(lf / tf); ready.push(lr / tr); readyMs.push(lr);
+    }
+    const { page, cdp } = await throttledPage(browser, rate);
+    await page.goto("file://" + pageFile, { waitUntil: "load" });
+    await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
+    for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
+    const pace10 = [], pace50 = [], work = [], timerWork = [];
+    for (let i = 0; i < REPEATS; i++) {
+      const ref = await timers(page, cdp, 10);
+      const r = await run(page, cdp, 10);
+      pace10.push(r.ms / ref.ms);
+      work.push(r.work / 81);
+      timerWork.push(ref.work / 81);
+      pace50.push((await run(page, cdp, 50)).ms / (81 * 50));
+    }
+    await browser.close();
+    rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
+               median(timerWork)]);
+  }
+  console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");
+  console.log("|---|" + rows.map(() => "---").join("|") + "|");
+  const line = (what, f) => console.log(`| ${what} | ${rows.map(f).join(" | ")} |`);
+  line("first contentful paint, the lesson / one Japanese button", r => fmt(r[1]));
+  line("ready for a click, the lesson / one Japanese button", r => fmt(r[2]));
+  line("ready for a click, the lesson (ms)", r => fmt(r[3], 0));
+  line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
+  line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));
+  line("main-thread work per minute of the run (ms)", r => fmt(r[6], 2));
+  line("main-thread work per chained timer, for comparison (ms)", r => fmt(r[7], 2));
+})().catch(e => { console.error(e); process.exit(1); });

@@ -22,6 +22,7 @@ function renderLine(n) {
   const e = n.el;
   attr(e, "x1", n.x1 + o); attr(e, "y1", n.y1 + o);
   attr(e, "x2", n.x2 + o); attr(e, "y2", n.y2 + o);
+  if (n.stroke) attr(e, "stroke", n.stroke); // the pen's preview takes the pen's colour
   attr(e, "stroke-width", n.width);
   attr(e, "stroke-linecap", n.dashed ? "butt" : "round");
   if (n.dashed) attr(e, "stroke-dasharray", `${18 * n.width} ${6 * n.width}`);
@@ -53,8 +54,13 @@ function renderControl(n) {
   if (n.text !== undefined) { n.input.value = n.text; n.text = undefined; }
   if (n.boxFace !== undefined) styled(n.input, "backgroundColor", n.boxFace);
 }
+function renderPanelLabel(n) {
+  attr(n.el, "x", n.x); attr(n.el, "y", n.y);
+  styled(n.el, "display", n.visible ? "" : "none");
+}
 function render(n) {
   if (n.kind === "line") renderLine(n);
+  else if (n.kind === "panelLabel") renderPanelLabel(n);
   else if (n.kind === "label") renderLabel(n);
   else if (n.kind === "control") renderControl(n);
   else renderShape(n);
@@ -228,8 +234,9 @@ ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
   const ink = svg("text", { x: w / 2, y: metrics(px, true).ascent, "font-size": px, "font-weight": 700,
                             "text-anchor": "middle", fill: colour(fore) }, el);
   ink.textContent = text;
-  el.style.display = "none";
-  return add({ kind: "panelLabel", el });
+  const n = { kind: "panelLabel", el, x, y, visible: false };
+  renderPanelLabel(n);
+  return add(n);
 };
 ll.addPanelLine = (x1, y1, x2, y2, rgb, width) => add(newLine(panel.lines, x1, y1, x2, y2, rgb, width, false));
 // A hidden copy of a panel line, behind every other panel line.

@@ -193,6 +193,47 @@ forEachEngine(engine => {
     assert.deepEqual(seen, [true, false, true, false]);
   });
 
+  // Older Safari on iPad has only the prefixed calls, which return nothing;
+  // some browsers have neither. The page's own calls are hidden here and
+  // the prefixed ones stood in for by recorders over the real ones.
+  test("F goes full screen by the prefixed calls where only they exist, and does nothing where none exists", async t => {
+    const seen = {};
+    const driverLeaves = cannot(engine, "keysInFullScreen");
+    if (driverLeaves) t.diagnostic(`leaving by F untested: ${driverLeaves}`);
+    for (const calls of ["prefixed", "none"]) {
+      const lesson = await lessonAt();
+      await lesson.page.evaluate(calls => {
+        const E = Element.prototype, D = Document.prototype;
+        const enter = E.requestFullscreen, leave = D.exitFullscreen;
+        const element = Object.getOwnPropertyDescriptor(D, "fullscreenElement").get;
+        window.llReallyFull = () => !!element.call(document);
+        window.llPrefixed = [];
+        for (const [o, name] of [[E, "requestFullscreen"], [D, "exitFullscreen"], [D, "fullscreenElement"],
+                                 [E, "webkitRequestFullscreen"], [D, "webkitExitFullscreen"],
+                                 [D, "webkitFullscreenElement"]])
+          for (let on = o; on; on = Object.getPrototypeOf(on)) delete on[name]; // wherever an engine defines it
+        if (calls !== "prefixed") return;
+        E.webkitRequestFullscreen = function () { llPrefixed.push("enter"); enter.call(this); };
+        D.webkitExitFullscreen = function () { llPrefixed.push("leave"); leave.call(this); };
+        Object.defineProperty(D, "webkitFullscreenElement", { configurable: true, get() { return element.call(this); } });
+      }, calls);
+      if (calls === "prefixed") {
+        await lesson.page.keyboard.press("f");
+        await lesson.page.waitForFunction(() => llReallyFull());
+        await lesson.page.keyboard.press("f");
+        await lesson.page.waitForFunction(() => !llReallyFull());
+      } else {
+        await lesson.page.keyboard.press("f");
+        await lesson.page.keyboard.press("F1"); // the keys go on working
+        await lesson.page.waitForFunction(() => document.getElementById("cover").style.display === "");
+      }
+      seen[calls] = { calls: await lesson.page.evaluate(() => llPrefixed), full: await lesson.page.evaluate(() => llReallyFull()),
+                      errors: await lesson.errors() };
+    }
+    assert.deepEqual(seen, { prefixed: { calls: driverLeaves ? ["enter"] : ["enter", "leave"], full: false, errors: [] },
+                             none: { calls: [], full: false, errors: [] } });
+  });
+
   test("Ctrl+C copies the window's picture, with the same pixels as the screen", { skip: cannot(engine, "clipboardRead") }, async () => {
     const lesson = await lessonAt();
     await browsers.at(-1).defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);

@@ -32,13 +32,17 @@ function listenPanel(canvas) {
 }
 
 // ---- full screen, the black screen and the key sheet ----
-const fullScreen = () => !!document.fullscreenElement;
+// Older Safari on iPad has only the prefixed calls; where neither exists,
+// full screen quietly does nothing.
+const fullScreenElement = () => document.fullscreenElement || document.webkitFullscreenElement || null;
+const fullScreen = () => !!fullScreenElement();
 function setFullScreen(on) {
-  const d = document;
+  const d = document, e = d.documentElement;
+  const enter = e.requestFullscreen || e.webkitRequestFullscreen;
+  const leave = d.exitFullscreen || d.webkitExitFullscreen;
   try {
-    if (!on && d.fullscreenElement) d.exitFullscreen().catch(() => {});
-    else if (on && !d.fullscreenElement && d.documentElement.requestFullscreen)
-      d.documentElement.requestFullscreen().catch(() => {});
+    const done = !on && fullScreen() ? leave && leave.call(d) : on && !fullScreen() ? enter && enter.call(e) : null;
+    if (done && done.catch) done.catch(() => {}); // the prefixed calls return nothing
   } catch { /* the browser does not allow it here */ }
 }
 const toggleFullScreen = () => setFullScreen(!fullScreen());

@@ -175,8 +175,7 @@ forEachEngine(engine => {
       const $ = id => document.getElementById(id);
       const pens = [...Array(8).keys()].map(i => $(`Option1(${i})`).querySelector("input"));
       return {
-        speeds: [...$("speeds").options].map(o => o.value),
-        speedList: $("Combo1").getAttribute("list"),
+        speeds: [...document.querySelectorAll("#speed-list [role=option]")].map(o => o.textContent),
         speed: $("Combo1").value,
         checks: ["sen", "sim", "iti", "atai2", "jikan", "atai"].map(id => $(id).querySelector("input").checked),
         texts: ["Text1", "Text2", "Text3", "Text4"].map(id => $(id).value),
@@ -187,7 +186,7 @@ forEachEngine(engine => {
       };
     });
     assert.deepEqual(state, {
-      speeds: ["10", "50", "100", "150", "200", "250"], speedList: "speeds", speed: "100",
+      speeds: ["10", "50", "100", "150", "200", "250"], speed: "100",
       checks: [true, false, false, false, false, false], texts: ["0", "80", "4000", "4000"],
       pensChecked: [true, false, false, false, false, false, false, false], pensEnabled: 0, penGroup: 1,
       nextDisabled: true, focus: "gamen",

@@ -130,15 +130,15 @@ function makeBox(n, c, combo) {
   n.actor = n.input = el;
   if (combo) {
     // The speed box: an editable field with its list's arrow button at
-    // its right end, which opens the list.
-    el.setAttribute("list", "speeds");
+    // its right end, which opens the list and closes it again.
     const arrow = document.createElement("div");
     arrow.className = "drop";
     arrow.addEventListener("pointerdown", e => {
       e.preventDefault();
-      el.focus();
-      try { el.showPicker(); } catch { /* no list to show here */ }
+      if (speedList.isOpen()) e.stopPropagation(); // the list's own closing would reopen it
+      speedList.isOpen() ? speedList.pick(-1) : speedList.open(el);
     });
+    speedList.keys(el);
     n.extra = arrow;
   }
   return el;
@@ -193,11 +193,7 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
   n.x = x; n.y = y;
   return add(n);
 };
-ll.addSpeedChoice = text => {
-  const option = document.createElement("option");
-  option.value = text;
-  document.getElementById("speeds").appendChild(option);
-};
+ll.addSpeedChoice = text => speedList.add(text);
 ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
 // A control queues the command the C++ named for it, whatever it is.
 ll.onClick = (h, kind, arg) => { nodes[h].actor.addEventListener("click", () => post(kind, arg)); };

@@ -26,6 +26,7 @@ function onPath(...candidates) {
 const limits = {
   touch: { webkit: "WebKitWebDriver delivers touch pointer actions as mouse events" },
   deviceScale: { webkit: "WebKitWebDriver cannot set the device pixel ratio" },
+  chordedButtons: { webkit: "WebKitWebDriver reports the release of a second button as the first's, and keeps the second held" },
   keysInFullScreen: { webkit: "WebKitWebDriver leaves full screen itself before it delivers a key" },
   clipboardRead: {
     firefox: "puppeteer cannot grant a Firefox page clipboard-read, so the copied picture cannot be read back",

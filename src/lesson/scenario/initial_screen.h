@@ -14,6 +14,10 @@ class StepClock;
 // and "次" disabled.
 class InitialScreen {
 public:
+    // The units the axis labels print beside the numbers.
+    static constexpr const char *kDistanceUnit = "(m)";
+    static constexpr const char *kTimeUnit = "(分)";
+
     InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen);
 
     // Start-up: the minute box, the grid, then the reset. Runs once, before

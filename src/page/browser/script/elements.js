@@ -143,6 +143,22 @@ function makeBox(n, c, combo) {
   }
   return el;
 }
+// A right-aligned box's text wider than its margins leave may take them,
+// up to the bevel, as the desktop's box shows it: no last digit is cut off.
+function fitBoxText(n) {
+  const e = n.input;
+  if (!n.margins) {
+    const style = getComputedStyle(e);
+    n.margins = [parseFloat(style.paddingLeft), parseFloat(style.paddingRight)];
+  }
+  const [left, right] = n.margins;
+  const over = Math.max(0, ll.textWidth(e.value, n.px, n.bold) - (n.w - left - right));
+  const bevel = LESSON.look.bevelWidth;
+  const rightNow = Math.max(bevel, right - over);
+  e.style.paddingRight = rightNow === right ? "" : rightNow + "px";
+  const leftNow = Math.max(bevel, left - (over - (right - rightNow)));
+  e.style.paddingLeft = leftNow === left ? "" : leftNow + "px";
+}
 function makeFrame(n, c) {                  // etched border through its caption's middle
   const el = document.createElement("div");
   el.className = "frame";
@@ -191,6 +207,11 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
     parent.appendChild(n.extra);
   }
   n.x = x; n.y = y;
+  if (kind === "textBox" && right) {
+    Object.assign(n, { w, px, bold });
+    n.fit = () => fitBoxText(n);
+    el.addEventListener("input", n.fit);
+  }
   return add(n);
 };
 ll.addSpeedChoice = text => speedList.add(text);

@@ -3,7 +3,7 @@ ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; render(n); };
 ll.setVisible = (h, v) => { const n = nodes[h]; n.visible = !!v; render(n); };
 ll.setEnds = (h, x1, y1, x2, y2) => { Object.assign(nodes[h], { x1, y1, x2, y2 }); renderLine(nodes[h]); };
 ll.setWidth = (h, w) => { nodes[h].width = w; renderLine(nodes[h]); };
-ll.setValue = (h, text) => { nodes[h].input.value = text; };
+ll.setValue = (h, text) => { const n = nodes[h]; n.input.value = text; if (n.fit) n.fit(); };
 // A text box's face: a colour, or below 0 its own face as first laid out.
 ll.setBack = (h, rgb) => {
   const n = nodes[h];

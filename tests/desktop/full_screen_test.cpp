@@ -171,6 +171,61 @@ private slots:
         QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
     }
 
+    // Switching full screen, either way, in the middle of a stroke ends it
+    // as a release would: the mouse moved over the panel afterwards draws
+    // nothing from where the stroke stopped.
+    void switchingEndsTheStroke()
+    {
+        Shell shell;
+        shell.click("Command5"); // メモ
+        // The mouse on the panel, in panel pixels, in the window shown now.
+        const auto mouse = [&shell](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+            FullScreenView *view = shell.window.presenter().fullScreenView();
+            if (!view) {
+                shell.panelMouse(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held);
+                return;
+            }
+            const QPoint on = onScreen(*view, kPanelOrigin + at);
+            if (type == QEvent::MouseButtonPress)
+                QTest::mousePress(view->viewport(), Qt::LeftButton, {}, on);
+            else if (type == QEvent::MouseMove)
+                QTest::mouseMove(view->viewport(), on);
+            else
+                QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, on);
+        };
+        const auto yes = [](bool b) { return QString(b ? "yes" : "no"); };
+        // The drawing is kept at the pixels of the window shown.
+        const auto drawn = [&shell](QPointF at) {
+            const QImage &drawing = shell.window.surface()->drawing();
+            return hex(rgb(drawing, (at * drawing.devicePixelRatio()).toPoint()));
+        };
+        QList<QString> seen;
+        for (const bool toFullScreen : {true, false}) {
+            const qreal y = toFullScreen ? 100 : 300;
+            mouse(QEvent::MouseButtonPress, {100, y}, Qt::LeftButton);
+            for (int x = 110; x <= 200; x += 10)
+                mouse(QEvent::MouseMove, {qreal(x), y}, Qt::LeftButton);
+            const bool downBefore = shell.lesson.penState().penDown;
+            FullScreenView *view = shell.window.presenter().fullScreenView();
+            key(view ? static_cast<QWidget *>(view) : &shell.window, Qt::Key_F11);
+            const bool switched = shell.window.presenter().fullScreen() == toFullScreen;
+            const bool downAfter = shell.lesson.penState().penDown;
+            if (FullScreenView *now = shell.window.presenter().fullScreenView())
+                QVERIFY(QTest::qWaitForWindowExposed(now));
+            // Moves over the panel in the window now shown, and the button let go there.
+            for (int x = 210; x <= 400; x += 10)
+                mouse(QEvent::MouseMove, {qreal(x), y + 50}, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, {400, y + 50}, Qt::NoButton);
+            seen << QString("%1: down %2, switched %3, down %4, drawn %5, beyond %6")
+                        .arg(toFullScreen ? "into full screen" : "back to the window", yes(downBefore),
+                             yes(switched), yes(downAfter), drawn({150, y}), drawn({300, y + 50}));
+        }
+        QCOMPARE(seen, QList<QString>({
+            QString("into full screen: down yes, switched yes, down no, drawn %1, beyond %2").arg(hex(kRed), hex(kYellow)),
+            QString("back to the window: down yes, switched yes, down no, drawn %1, beyond %2").arg(hex(kRed), hex(kYellow)),
+        }));
+    }
+
     // A finger on the panel draws full screen as the mouse does: the
     // toolkit makes mouse events of the touch, and they land under it.
     void fingerStrokesDraw()

@@ -98,6 +98,19 @@ void FullScreenView::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The events routed to the window are not the window system's, so the
+// toolkit gives no focus on their clicks: give it as a click in the window
+// would, to the nearest widget that takes focus by a click.
+void FullScreenView::giveClickFocus(QWidget *target)
+{
+    for (QWidget *widget = target; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
 bool FullScreenView::route(QMouseEvent *event)
 {
     if (!window_ || QApplication::activePopupWidget())
@@ -114,8 +127,10 @@ bool FullScreenView::route(QMouseEvent *event)
         target = window_->childAt(pixel);
         if (!target)
             target = window_;
-        if (press)
+        if (press) {
             pressed_ = target;
+            giveClickFocus(target);
+        }
     }
     // Let go before the release is delivered: its click may run a whole
     // scenario, and a press inside that run's waits goes where it lands.

@@ -171,6 +171,29 @@ private slots:
         QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
     }
 
+    // Full screen, a click into the speed box or a value box gives it the
+    // keyboard as in the window: typed digits go into the box, and a typed
+    // "b" is a letter there, not the black screen.
+    void aClickGivesABoxTheKeyboard()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QList<QString> seen;
+        for (const char *name : {"Combo1", "Text1"}) {
+            clickOnScreen(*view, centreOf(shell, name));
+            QLineEdit *box = name == QString("Combo1") ? shell.find<QComboBox>(name)->lineEdit() : shell.find<QLineEdit>(name);
+            const bool focused = box->hasFocus();
+            box->selectAll();
+            QTest::keyClicks(view, "37b");
+            seen << QString("%1: focus %2, text %3, covered %4")
+                        .arg(name, QString(focused ? "yes" : "no"), box->text(),
+                             QString(shell.window.presenter().covered() ? "yes" : "no"));
+        }
+        QCOMPARE(seen, QList<QString>({"Combo1: focus yes, text 37b, covered no", "Text1: focus yes, text 37b, covered no"}));
+    }
+
     // Switching full screen, either way, in the middle of a stroke ends it
     // as a release would: the mouse moved over the panel afterwards draws
     // nothing from where the stroke stopped.

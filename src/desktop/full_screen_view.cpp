@@ -56,6 +56,7 @@ void FullScreenView::present(QWidget &window, QScreen *screen)
 void FullScreenView::release()
 {
     pressed_ = nullptr;
+    hover(nullptr);
     if (!proxy_)
         return;
     QWidget *window = window_;
@@ -98,6 +99,32 @@ void FullScreenView::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The widget under the pointer, as the window system's own moves would mark
+// it: the style highlights what lies under the mouse.
+void FullScreenView::hover(QWidget *target)
+{
+    if (target == hovered_)
+        return;
+    for (QWidget *widget = hovered_; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget == target || widget->isAncestorOf(target))
+            break;
+        widget->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+        widget->update();
+    }
+    hovered_ = target;
+    for (QWidget *widget = target; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_UnderMouse))
+            break;
+        widget->setAttribute(Qt::WA_UnderMouse, true);
+        const QPointF local = widget->mapFrom(window_.data(), QPoint(0, 0));
+        QEnterEvent enter(local, local, local);
+        QCoreApplication::sendEvent(widget, &enter);
+        widget->update();
+    }
+}
+
 // The events routed to the window are not the window system's, so the
 // toolkit gives no focus on their clicks: give it as a click in the window
 // would, to the nearest widget that takes focus by a click.
@@ -127,6 +154,8 @@ bool FullScreenView::route(QMouseEvent *event)
         target = window_->childAt(pixel);
         if (!target)
             target = window_;
+        if (event->type() == QEvent::MouseMove)
+            hover(target);
         if (press) {
             pressed_ = target;
             giveClickFocus(target);

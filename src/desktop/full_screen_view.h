@@ -49,6 +49,7 @@ private:
     // Sends `event` to the window's widget under it, or to the one that took
     // the press until every button is up; false while a popup of the window
     // (the speed box's list) is open, which the scene then serves.
+    void hover(QWidget *target);
     void giveClickFocus(QWidget *target);
     bool route(QMouseEvent *event);
 
@@ -56,6 +57,7 @@ private:
     QGraphicsProxyWidget *proxy_ = nullptr;
     QPointer<QWidget> window_;
     QPointer<QWidget> pressed_;
+    QPointer<QWidget> hovered_; // under the pointer, for the style's highlight
     qreal scale_ = 1;
 };
 

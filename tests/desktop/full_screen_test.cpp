@@ -171,6 +171,33 @@ private slots:
         QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
     }
 
+    // The pointer over a standard button highlights it full screen as in the
+    // window, and the highlight goes when the pointer leaves.
+    void hoverHighlights()
+    {
+        Shell shell;
+        const QPointF memo = centreOf(shell, "Command5") + QPointF(0, -8); // メモ's face, above its caption
+        QWidget *button = shell.find("Command5");
+        const QPoint inButton = (memo - QPointF(button->mapTo(&shell.window, QPoint(0, 0)))).toPoint();
+        const QRgb windowAtRest = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(&shell.window, memo.toPoint());
+        const QRgb windowHovered = button->grab().toImage().pixel(inButton);
+        QVERIFY2(windowHovered != windowAtRest, "the window highlights the button under the pointer");
+        QTest::mouseMove(&shell.window, QPoint(500, 300));
+
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mouseMove(view->viewport(), onScreen(*view, {500, 300}));
+        const QRgb away = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(view->viewport(), onScreen(*view, memo));
+        const QRgb over = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(view->viewport(), onScreen(*view, {500, 300}));
+        const QRgb left = button->grab().toImage().pixel(inButton);
+        QCOMPARE(QList<QString>({hex(away), hex(over), hex(left)}),
+                 QList<QString>({hex(windowAtRest), hex(windowHovered), hex(windowAtRest)}));
+    }
+
     // Full screen, a click into the speed box or a value box gives it the
     // keyboard as in the window: typed digits go into the box, and a typed
     // "b" is a letter there, not the black screen.

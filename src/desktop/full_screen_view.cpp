@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace lesson {
 
 FullScreenView::FullScreenView() : scene_(new QGraphicsScene(this))
@@ -138,9 +140,22 @@ void FullScreenView::giveClickFocus(QWidget *target)
     }
 }
 
+// A popup of the window's, such as the speed list, is held in the scene
+// beside the window while it is open.
+bool FullScreenView::popupOpen() const
+{
+    const QList<QGraphicsItem *> items = scene_->items();
+    return std::any_of(items.begin(), items.end(), [this](QGraphicsItem *item) {
+        return item != proxy_ && item->isVisible() && item->isWidget()
+            && static_cast<QGraphicsWidget *>(item)->windowType() == Qt::Popup;
+    });
+}
+
 bool FullScreenView::route(QMouseEvent *event)
 {
-    if (!window_ || QApplication::activePopupWidget())
+    // While a popup is open the scene has the mouse: a click on the list
+    // picks, one beside it closes it.
+    if (!window_ || QApplication::activePopupWidget() || popupOpen())
         return false;
     event->accept();
     const QPointF at = toWindow(event->position());

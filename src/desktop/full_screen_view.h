@@ -49,6 +49,7 @@ private:
     // Sends `event` to the window's widget under it, or to the one that took
     // the press until every button is up; false while a popup of the window
     // (the speed box's list) is open, which the scene then serves.
+    bool popupOpen() const;
     void hover(QWidget *target);
     void giveClickFocus(QWidget *target);
     bool route(QMouseEvent *event);

@@ -9,7 +9,9 @@
 #include "desktop/shell_setup.h"
 #include "lesson/window/screen_fit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QScreen>
@@ -196,6 +198,42 @@ private slots:
         const QRgb left = button->grab().toImage().pixel(inButton);
         QCOMPARE(QList<QString>({hex(away), hex(over), hex(left)}),
                  QList<QString>({hex(windowAtRest), hex(windowHovered), hex(windowAtRest)}));
+    }
+
+    // Full screen, the speed list works by mouse: a click on the arrow opens
+    // it, a click on a speed picks it and closes the list, and a click
+    // elsewhere closes it, all without leaving full screen.
+    void theSpeedListWorksByMouse()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto *combo = shell.find<QComboBox>("Combo1");
+        const QPointF arrow = centreOf(shell, "Combo1") + QPointF(combo->width() / 2.0 - 6, 0);
+        QList<QString> seen;
+        for (const bool pick : {true, false}) {
+            clickOnScreen(*view, arrow);
+            const bool opened = combo->view()->isVisible();
+            if (opened && pick) {
+                // Where the list, held in the scene beside the window, shows 250 on the screen.
+                QAbstractItemView *list = combo->view();
+                QWidget *frame = list->window();
+                const QPoint inFrame = list->viewport()->mapTo(frame, list->visualRect(combo->model()->index(5, 0)).center());
+                QVERIFY(frame->graphicsProxyWidget());
+                const QPoint onView = view->mapFromScene(frame->graphicsProxyWidget()->mapToScene(QPointF(inFrame)));
+                QTest::mouseMove(view->viewport(), onView);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onView, QApplication::doubleClickInterval() + 100);
+            } else if (opened) {
+                clickOnScreen(*view, {500, 300}); // beside the list, on the panel
+            }
+            seen << QString("%1: opened %2, text %3, closed %4, full screen %5")
+                        .arg(pick ? "a speed picked" : "a click beside", QString(opened ? "yes" : "no"),
+                             combo->currentText(), QString(combo->view()->isVisible() ? "no" : "yes"),
+                             QString(shell.window.presenter().fullScreen() ? "yes" : "no"));
+        }
+        QCOMPARE(seen, QList<QString>({"a speed picked: opened yes, text 250, closed yes, full screen yes",
+                                       "a click beside: opened yes, text 250, closed yes, full screen yes"}));
     }
 
     // Full screen, a click into the speed box or a value box gives it the

@@ -10,9 +10,13 @@ DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
 	xvfb xauth desktop-file-utils appstream dpkg-dev file
 
-# What the page (`make web`) and its browser tests need besides. A Node.js
-# from elsewhere brings its own npm, which Debian's npm package would conflict with.
-WEB_PACKAGES := emscripten nodejs chromium python3-fonttools fonts-monapo librsvg2-bin \
+# What the page (`make web`) and its browser tests need besides: the page's
+# tests run in Chromium, Firefox ESR and WebKitGTK (its driver and the
+# MiniBrowser it ships, on Xvfb); the offline app's icons are rendered with
+# rsvg-convert. A Node.js from elsewhere brings its own npm, which Debian's
+# npm package would conflict with.
+WEB_PACKAGES := emscripten nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb \
+	python3-fonttools fonts-monapo librsvg2-bin \
 	$(if $(shell command -v npm),,npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -58,7 +62,7 @@ core: deps
 	cmake --build $(CORE_BUILD_DIR) -j $(JOBS)
 
 # Every test: the desktop's (offscreen, and on Xvfb where a real X server
-# matters), then the page's in headless Chromium.
+# matters), then the page's in each of the three browser engines.
 test: build core
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) web-test
@@ -68,7 +72,8 @@ clean:
 
 # The lesson as one offline page: `make web` builds it with emscripten, and
 # the offline app's folder (build-web/site/) for a web server, and prints the
-# page's path last; `make web-test` runs its tests in headless Chromium.
+# page's path last; `make web-test` runs its tests in Chromium, Firefox and
+# WebKit (LESSON_ENGINES=chromium,firefox narrows it).
 WEB_BUILD_DIR := build-web
 WEB_PAGE := $(WEB_BUILD_DIR)/linear-lesson.html
 # emcc's tools need Debian's own node modules (acorn).
@@ -81,7 +86,7 @@ web: deps-web
 	@echo $(WEB_PAGE)
 
 tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-web
-	cd tests/page && npm ci --no-audit --no-fund
+	cd tests/page && npm ci --no-audit --no-fund --ignore-scripts
 
 web-test: web build tests/page/node_modules/.package-lock.json
 	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 tests/page/

@@ -123,6 +123,6 @@ const percent = x => (100 * x).toFixed(2) + " % of a core";
   const depthShare = await share(b, 2000);
   await l.click("end");
   await l.waitForIdle();
-  console.log(`deepest nesting of runs                     ${nested[0]} (now ${nested[1]}), ${percent(depthShare)} at that depth, speed 50; errors: ${l.errors.length}`);
+  console.log(`deepest nesting of runs                     ${nested[0]} (now ${nested[1]}), ${percent(depthShare)} at that depth, speed 50; errors: ${(await l.errors()).length}`);
   await b.close();
 })().catch(e => { console.error(e); process.exit(1); });

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace lesson {
 
 FullScreenView::FullScreenView() : scene_(new QGraphicsScene(this))
@@ -56,6 +58,7 @@ void FullScreenView::present(QWidget &window, QScreen *screen)
 void FullScreenView::release()
 {
     pressed_ = nullptr;
+    hover(nullptr);
     if (!proxy_)
         return;
     QWidget *window = window_;
@@ -98,9 +101,61 @@ void FullScreenView::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// The widget under the pointer, as the window system's own moves would mark
+// it: the style highlights what lies under the mouse.
+void FullScreenView::hover(QWidget *target)
+{
+    if (target == hovered_)
+        return;
+    for (QWidget *widget = hovered_; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget == target || widget->isAncestorOf(target))
+            break;
+        widget->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+        widget->update();
+    }
+    hovered_ = target;
+    for (QWidget *widget = target; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_UnderMouse))
+            break;
+        widget->setAttribute(Qt::WA_UnderMouse, true);
+        const QPointF local = widget->mapFrom(window_.data(), QPoint(0, 0));
+        QEnterEvent enter(local, local, local);
+        QCoreApplication::sendEvent(widget, &enter);
+        widget->update();
+    }
+}
+
+// The events routed to the window are not the window system's, so the
+// toolkit gives no focus on their clicks: give it as a click in the window
+// would, to the nearest widget that takes focus by a click.
+void FullScreenView::giveClickFocus(QWidget *target)
+{
+    for (QWidget *widget = target; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
+// A popup of the window's, such as the speed list, is held in the scene
+// beside the window while it is open.
+bool FullScreenView::popupOpen() const
+{
+    const QList<QGraphicsItem *> items = scene_->items();
+    return std::any_of(items.begin(), items.end(), [this](QGraphicsItem *item) {
+        return item != proxy_ && item->isVisible() && item->isWidget()
+            && static_cast<QGraphicsWidget *>(item)->windowType() == Qt::Popup;
+    });
+}
+
 bool FullScreenView::route(QMouseEvent *event)
 {
-    if (!window_ || QApplication::activePopupWidget())
+    // While a popup is open the scene has the mouse: a click on the list
+    // picks, one beside it closes it.
+    if (!window_ || QApplication::activePopupWidget() || popupOpen())
         return false;
     event->accept();
     const QPointF at = toWindow(event->position());
@@ -114,8 +169,12 @@ bool FullScreenView::route(QMouseEvent *event)
         target = window_->childAt(pixel);
         if (!target)
             target = window_;
-        if (press)
+        if (event->type() == QEvent::MouseMove)
+            hover(target);
+        if (press) {
             pressed_ = target;
+            giveClickFocus(target);
+        }
     }
     // Let go before the release is delivered: its click may run a whole
     // scenario, and a press inside that run's waits goes where it lands.

@@ -49,12 +49,16 @@ private:
     // Sends `event` to the window's widget under it, or to the one that took
     // the press until every button is up; false while a popup of the window
     // (the speed box's list) is open, which the scene then serves.
+    bool popupOpen() const;
+    void hover(QWidget *target);
+    void giveClickFocus(QWidget *target);
     bool route(QMouseEvent *event);
 
     QGraphicsScene *scene_;
     QGraphicsProxyWidget *proxy_ = nullptr;
     QPointer<QWidget> window_;
     QPointer<QWidget> pressed_;
+    QPointer<QWidget> hovered_; // under the pointer, for the style's highlight
     qreal scale_ = 1;
 };
 

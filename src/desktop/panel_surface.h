@@ -48,6 +48,10 @@ public:
     // A hidden copy of the grid template, behind every guide.
     PaintedScene::Item &addGridLine(const QString &name);
 
+    // Ends a stroke in progress as a release would: the panel is about to
+    // change windows, and a button held now may be let go elsewhere.
+    void endStroke() { emit penReleased(); }
+
 signals:
     // Any mouse button; a finger or a pen arrives as the mouse.
     // `straight`: Shift is held, for one straight line.

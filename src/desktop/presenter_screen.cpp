@@ -40,6 +40,7 @@ void PresenterScreen::enterFullScreen()
     if (fullScreen())
         return;
     switching_ = true;
+    panel_.endStroke();
     QScreen *screen = window_.screen();
     windowedPlaceKnown_ = window_.isVisible();
     if (windowedPlaceKnown_)
@@ -63,6 +64,7 @@ void PresenterScreen::leaveFullScreen()
     if (!fullScreen())
         return;
     switching_ = true;
+    panel_.endStroke();
     view_->release();
     view_->hide();
     panel_.setPresentationScale(1);

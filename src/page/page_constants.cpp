@@ -1,10 +1,13 @@
-// page-constants script|styles: what the page's script and styles take from
-// the core, written at build time so that neither repeats a number, a name,
-// a colour or a size that the C++ holds.
+// page-constants script|styles|texts: what the page's script and styles take
+// from the core, written at build time so that neither repeats a number, a
+// name, a colour or a size that the C++ holds.
 //   script  one statement, `const LESSON = {...};`, for the page's script
 //   styles  the style rules the page's look takes from the core's look rules
+//   texts   every text the core's tables give the window to show, one a line:
+//           the page's face is cut down to their characters
 
 #include "lesson/base/command.h"
+#include "lesson/scenario/initial_screen.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
 #include "lesson/window/teacher_keys.h"
@@ -79,12 +82,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
-                "          dropButtonWidth: %d },\n"
+                "          dropButtonWidth: %d, bevelWidth: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 panel.w - 2 * border, panel.h - 2 * border, border, commands.c_str(), presenter.c_str(),
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
-                css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth);
+                css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
+                look::kBevelWidth);
 }
 
 void styles()
@@ -101,6 +105,30 @@ void styles()
                 border, panel.w - 2 * border, panel.h - 2 * border);
 }
 
+void texts()
+{
+    const auto line = [](const char *text) {
+        if (text && *text)
+            std::printf("%s\n", text);
+    };
+    line(LessonLayout::kCaption);
+    for (const PaintedItem &item : LessonLayout::windowItems())
+        line(item.text);
+    for (const ControlEntry &control : LessonLayout::controls())
+        line(control.text);
+    for (const char *choice : LessonLayout::speedChoices())
+        line(choice);
+    line(InitialScreen::kDistanceUnit);
+    line(InitialScreen::kTimeUnit);
+    line(kKeySheetTitle);
+    line(kKeySheetFooter);
+    for (const KeySheetLine &sheetLine : keySheet()) {
+        line(sheetLine.keys);
+        line(sheetLine.japanese);
+        line(sheetLine.english);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,8 +137,10 @@ int main(int argc, char **argv)
         script();
     else if (argc == 2 && std::strcmp(argv[1], "styles") == 0)
         styles();
+    else if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
+        texts();
     else {
-        std::fprintf(stderr, "usage: page-constants script|styles\n");
+        std::fprintf(stderr, "usage: page-constants script|styles|texts\n");
         return 2;
     }
     return 0;

@@ -9,7 +9,9 @@
 #include "desktop/shell_setup.h"
 #include "lesson/window/screen_fit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QScreen>
@@ -169,6 +171,147 @@ private slots:
         const QPointF inPanel = view->toWindow(middle) - QPointF(kPanelOrigin);
         const QImage &drawing = shell.window.surface()->drawing();
         QCOMPARE(hex(rgb(drawing, (inPanel * drawing.devicePixelRatio()).toPoint())), hex(kRed));
+    }
+
+    // The pointer over a standard button highlights it full screen as in the
+    // window, and the highlight goes when the pointer leaves.
+    void hoverHighlights()
+    {
+        Shell shell;
+        const QPointF memo = centreOf(shell, "Command5") + QPointF(0, -8); // メモ's face, above its caption
+        QWidget *button = shell.find("Command5");
+        const QPoint inButton = (memo - QPointF(button->mapTo(&shell.window, QPoint(0, 0)))).toPoint();
+        const QRgb windowAtRest = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(&shell.window, memo.toPoint());
+        const QRgb windowHovered = button->grab().toImage().pixel(inButton);
+        QVERIFY2(windowHovered != windowAtRest, "the window highlights the button under the pointer");
+        QTest::mouseMove(&shell.window, QPoint(500, 300));
+
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mouseMove(view->viewport(), onScreen(*view, {500, 300}));
+        const QRgb away = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(view->viewport(), onScreen(*view, memo));
+        const QRgb over = button->grab().toImage().pixel(inButton);
+        QTest::mouseMove(view->viewport(), onScreen(*view, {500, 300}));
+        const QRgb left = button->grab().toImage().pixel(inButton);
+        QCOMPARE(QList<QString>({hex(away), hex(over), hex(left)}),
+                 QList<QString>({hex(windowAtRest), hex(windowHovered), hex(windowAtRest)}));
+    }
+
+    // Full screen, the speed list works by mouse: a click on the arrow opens
+    // it, a click on a speed picks it and closes the list, and a click
+    // elsewhere closes it, all without leaving full screen.
+    void theSpeedListWorksByMouse()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto *combo = shell.find<QComboBox>("Combo1");
+        const QPointF arrow = centreOf(shell, "Combo1") + QPointF(combo->width() / 2.0 - 6, 0);
+        QList<QString> seen;
+        for (const bool pick : {true, false}) {
+            clickOnScreen(*view, arrow);
+            const bool opened = combo->view()->isVisible();
+            if (opened && pick) {
+                // Where the list, held in the scene beside the window, shows 250 on the screen.
+                QAbstractItemView *list = combo->view();
+                QWidget *frame = list->window();
+                const QPoint inFrame = list->viewport()->mapTo(frame, list->visualRect(combo->model()->index(5, 0)).center());
+                QVERIFY(frame->graphicsProxyWidget());
+                const QPoint onView = view->mapFromScene(frame->graphicsProxyWidget()->mapToScene(QPointF(inFrame)));
+                QTest::mouseMove(view->viewport(), onView);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onView, QApplication::doubleClickInterval() + 100);
+            } else if (opened) {
+                clickOnScreen(*view, {500, 300}); // beside the list, on the panel
+            }
+            seen << QString("%1: opened %2, text %3, closed %4, full screen %5")
+                        .arg(pick ? "a speed picked" : "a click beside", QString(opened ? "yes" : "no"),
+                             combo->currentText(), QString(combo->view()->isVisible() ? "no" : "yes"),
+                             QString(shell.window.presenter().fullScreen() ? "yes" : "no"));
+        }
+        QCOMPARE(seen, QList<QString>({"a speed picked: opened yes, text 250, closed yes, full screen yes",
+                                       "a click beside: opened yes, text 250, closed yes, full screen yes"}));
+    }
+
+    // Full screen, a click into the speed box or a value box gives it the
+    // keyboard as in the window: typed digits go into the box, and a typed
+    // "b" is a letter there, not the black screen.
+    void aClickGivesABoxTheKeyboard()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        FullScreenView *view = shell.window.presenter().fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QList<QString> seen;
+        for (const char *name : {"Combo1", "Text1"}) {
+            clickOnScreen(*view, centreOf(shell, name));
+            QLineEdit *box = name == QString("Combo1") ? shell.find<QComboBox>(name)->lineEdit() : shell.find<QLineEdit>(name);
+            const bool focused = box->hasFocus();
+            box->selectAll();
+            QTest::keyClicks(view, "37b");
+            seen << QString("%1: focus %2, text %3, covered %4")
+                        .arg(name, QString(focused ? "yes" : "no"), box->text(),
+                             QString(shell.window.presenter().covered() ? "yes" : "no"));
+        }
+        QCOMPARE(seen, QList<QString>({"Combo1: focus yes, text 37b, covered no", "Text1: focus yes, text 37b, covered no"}));
+    }
+
+    // Switching full screen, either way, in the middle of a stroke ends it
+    // as a release would: the mouse moved over the panel afterwards draws
+    // nothing from where the stroke stopped.
+    void switchingEndsTheStroke()
+    {
+        Shell shell;
+        shell.click("Command5"); // メモ
+        // The mouse on the panel, in panel pixels, in the window shown now.
+        const auto mouse = [&shell](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+            FullScreenView *view = shell.window.presenter().fullScreenView();
+            if (!view) {
+                shell.panelMouse(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held);
+                return;
+            }
+            const QPoint on = onScreen(*view, kPanelOrigin + at);
+            if (type == QEvent::MouseButtonPress)
+                QTest::mousePress(view->viewport(), Qt::LeftButton, {}, on);
+            else if (type == QEvent::MouseMove)
+                QTest::mouseMove(view->viewport(), on);
+            else
+                QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, on);
+        };
+        const auto yes = [](bool b) { return QString(b ? "yes" : "no"); };
+        // The drawing is kept at the pixels of the window shown.
+        const auto drawn = [&shell](QPointF at) {
+            const QImage &drawing = shell.window.surface()->drawing();
+            return hex(rgb(drawing, (at * drawing.devicePixelRatio()).toPoint()));
+        };
+        QList<QString> seen;
+        for (const bool toFullScreen : {true, false}) {
+            const qreal y = toFullScreen ? 100 : 300;
+            mouse(QEvent::MouseButtonPress, {100, y}, Qt::LeftButton);
+            for (int x = 110; x <= 200; x += 10)
+                mouse(QEvent::MouseMove, {qreal(x), y}, Qt::LeftButton);
+            const bool downBefore = shell.lesson.penState().penDown;
+            FullScreenView *view = shell.window.presenter().fullScreenView();
+            key(view ? static_cast<QWidget *>(view) : &shell.window, Qt::Key_F11);
+            const bool switched = shell.window.presenter().fullScreen() == toFullScreen;
+            const bool downAfter = shell.lesson.penState().penDown;
+            if (FullScreenView *now = shell.window.presenter().fullScreenView())
+                QVERIFY(QTest::qWaitForWindowExposed(now));
+            // Moves over the panel in the window now shown, and the button let go there.
+            for (int x = 210; x <= 400; x += 10)
+                mouse(QEvent::MouseMove, {qreal(x), y + 50}, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, {400, y + 50}, Qt::NoButton);
+            seen << QString("%1: down %2, switched %3, down %4, drawn %5, beyond %6")
+                        .arg(toFullScreen ? "into full screen" : "back to the window", yes(downBefore),
+                             yes(switched), yes(downAfter), drawn({150, y}), drawn({300, y + 50}));
+        }
+        QCOMPARE(seen, QList<QString>({
+            QString("into full screen: down yes, switched yes, down no, drawn %1, beyond %2").arg(hex(kRed), hex(kYellow)),
+            QString("back to the window: down yes, switched yes, down no, drawn %1, beyond %2").arg(hex(kRed), hex(kYellow)),
+        }));
     }
 
     // A finger on the panel draws full screen as the mouse does: the

@@ -7,6 +7,9 @@
 //   pen         after an A-san-and-B-san run, pen strokes on the graph
 //   fullscreen  the run's picture full screen, on a 1920 × 1080 screen
 //   keysheet    the key sheet (F1) over the window
+//   boxes       each text box at every value it can take, one a row, the box
+//               at the row's left; each row's box name and text printed, a
+//               tab between them, one a line
 // The lesson is driven as the tests drive it: clicks on its controls and
 // strokes on its panel.
 
@@ -14,11 +17,13 @@
 #include "desktop/full_screen_view.h"
 #include "desktop/presenter_screen.h"
 #include "desktop/shell_setup.h"
+#include "lesson/base/number_text.h"
 #include "lesson/window/layout.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -27,14 +32,16 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace lesson;
 using namespace lesson::test;
 
 namespace {
 
-enum class State { first, labelled, run, pen, fullScreen, keySheet };
+enum class State { first, labelled, run, pen, fullScreen, keySheet, boxes };
 
 struct StateName {
     const char *name;
@@ -44,6 +51,7 @@ struct StateName {
 constexpr StateName kStates[] = {
     {"first", State::first}, {"labelled", State::labelled}, {"run", State::run},
     {"pen", State::pen}, {"fullscreen", State::fullScreen}, {"keysheet", State::keySheet},
+    {"boxes", State::boxes},
 };
 
 std::optional<State> stateNamed(std::string_view name)
@@ -208,6 +216,35 @@ QImage penPicture(Shell &shell)
     return shell.grab();
 }
 
+// Every text box at every value it can take: the minutes 0 to 80 and the
+// distances 0 to 4000 in steps of 25 (50, 75 and 200 m a minute all land on
+// them), as the lesson writes them, and each box's laid-out text.
+QImage boxesPicture(Shell &shell)
+{
+    constexpr int kRow = 40;
+    struct Row {
+        TextBox box;
+        std::string text;
+    };
+    std::vector<Row> rows;
+    for (TextBox box : {TextBox::minute, TextBox::timeValue, TextBox::distance, TextBox::secondDistance}) {
+        const bool minutes = box == TextBox::minute || box == TextBox::timeValue;
+        rows.push_back({box, shell.find<QLineEdit>(LessonLayout::name(box))->text().toStdString()});
+        for (int value = 0; value <= (minutes ? 80 : 4000); value += minutes ? 1 : 25)
+            rows.push_back({box, numberText(value)});
+    }
+    QImage picture(80, kRow * int(rows.size()), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QTextStream out(stdout);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        shell.view.setText(rows[i].box, rows[i].text);
+        painter.drawImage(0, kRow * int(i), shell.find<QLineEdit>(LessonLayout::name(rows[i].box))->grab().toImage());
+        out << LessonLayout::name(rows[i].box) << "\t" << QString::fromStdString(rows[i].text) << "\n";
+    }
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -227,7 +264,7 @@ int main(int argc, char *argv[])
         }
     }
     if (usage || !out) {
-        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet] PATH.png\n";
+        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet|boxes] PATH.png\n";
         return 2;
     }
 
@@ -258,6 +295,7 @@ int main(int argc, char *argv[])
     case State::run: picture = runPicture(shell, false); break;
     case State::fullScreen: picture = runPicture(shell, true); break;
     case State::pen: picture = penPicture(shell); break;
+    case State::boxes: picture = boxesPicture(shell); break;
     case State::keySheet:
         shell.window.presenter().cover(ScreenCover::Kind::keySheet);
         picture = shell.grab();

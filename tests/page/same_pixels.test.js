@@ -10,7 +10,7 @@ const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
-const { launch, open } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
 
 const root = path.resolve(__dirname, "../..");
 const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
@@ -24,27 +24,29 @@ const kTolerance = 96;
 // 0.25 %.
 const kMostDiffering = 0.0025;
 
-let browser;
-after(() => browser && browser.close());
+forEachEngine(engine => {
+  let browser;
+  after(() => browser && browser.close());
 
-test("the page's first screen is the desktop window's, but for glyph edges", async () => {
-  assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
-  const desktopFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-grab-")), "desktop.png");
-  execFileSync(grabTool, [desktopFile], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
-  const desktop = PNG.sync.read(fs.readFileSync(desktopFile));
+  test("the page's first screen is the desktop window's, but for glyph edges", { todo: knownFault(engine, "firstScreen") }, async () => {
+    assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
+    const desktopFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-grab-")), "desktop.png");
+    execFileSync(grabTool, [desktopFile], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
+    const desktop = PNG.sync.read(fs.readFileSync(desktopFile));
 
-  browser = await launch();
-  const lesson = await open(browser);
-  await lesson.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
-  const page = PNG.sync.read(Buffer.from(await lesson.page.screenshot({ type: "png" })));
-  assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
+    browser = await launch({ engine });
+    const lesson = await open(browser);
+    await lesson.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const page = PNG.sync.read(Buffer.from(await lesson.page.screenshot({ type: "png" })));
+    assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
 
-  let differing = 0;
-  for (let i = 0; i < page.data.length; i += 4) {
-    const d = Math.max(Math.abs(page.data[i] - desktop.data[i]), Math.abs(page.data[i + 1] - desktop.data[i + 1]),
-                       Math.abs(page.data[i + 2] - desktop.data[i + 2]));
-    if (d > kTolerance) differing++;
-  }
-  const share = differing / (page.width * page.height);
-  assert.ok(share <= kMostDiffering, `${differing} pixels differ (${(100 * share).toFixed(2)} %)`);
+    let differing = 0;
+    for (let i = 0; i < page.data.length; i += 4) {
+      const d = Math.max(Math.abs(page.data[i] - desktop.data[i]), Math.abs(page.data[i + 1] - desktop.data[i + 1]),
+                         Math.abs(page.data[i + 2] - desktop.data[i + 2]));
+      if (d > kTolerance) differing++;
+    }
+    const share = differing / (page.width * page.height);
+    assert.ok(share <= kMostDiffering, `${differing} pixels differ (${(100 * share).toFixed(2)} %)`);
+  });
 });

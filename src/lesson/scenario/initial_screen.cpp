@@ -93,8 +93,8 @@ void InitialScreen::axisLabels()
     // Each distance label's top 15 pixels above its grid line.
     for (int k = 1; k <= 4; ++k)
         drawing_.print({0, float(graph::y(1000 * k) - 15)}, 21, numberText(1000 * k));
-    drawing_.print({35, 5}, 16, "(m)");
-    drawing_.print({640, 480}, 16, "(分)");
+    drawing_.print({35, 5}, 16, kDistanceUnit);
+    drawing_.print({640, 480}, 16, kTimeUnit);
 }
 
 void InitialScreen::reset()

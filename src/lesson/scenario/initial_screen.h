@@ -15,6 +15,10 @@ class StepOverlays;
 // and "次" disabled.
 class InitialScreen {
 public:
+    // The units the axis labels print beside the numbers.
+    static constexpr const char *kDistanceUnit = "(m)";
+    static constexpr const char *kTimeUnit = "(分)";
+
     InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
                   StepOverlays &overlays);
 

@@ -1,63 +1,75 @@
-// Opens the built page from a file URL in Debian's headless Chromium and
+// Opens the built page from a file URL in any of the three engines and
 // reads it back: the window's pixels, its controls, and the page's state.
 "use strict";
-const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
-const puppeteer = require("puppeteer-core");
 const { PNG } = require("pngjs");
+const { launch, cannot, knownFault, forEachEngine, names: engines } = require("./engines");
 
 const root = path.resolve(__dirname, "../../..");
 const pageFile = process.env.LESSON_PAGE || path.join(root, "build-web/linear-lesson.html");
 const pageUrl = "file://" + pageFile;
 
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try { return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim(); } catch { /* next */ }
+// What the page asked for and what failed in it. Puppeteer sees every
+// request and error in both its engines; WebDriver sees neither, so in
+// WebKit the page's own resource timings and the errors raised after load
+// stand for them.
+function record(browser, page) {
+  const requests = [];
+  const errors = [];
+  if (browser.engine !== "webkit") {
+    page.on("request", r => requests.push(r.url()));
+    page.on("pageerror", e => errors.push(String(e.message || e)));
+    page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
   }
-  throw new Error("no chromium on PATH");
+  return { requests, errors };
 }
-
-// A browser of its own with a fresh profile, removed once it has exited.
-async function launch({ width = 1018, height = 662, scale = 1 } = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lesson-chromium-"));
-  const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--disable-quic",
-                "--font-render-hinting=none"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // root has no sandbox
-  const browser = await puppeteer.launch({
-    executablePath: chromium(), headless: true, userDataDir: profile, args,
-    defaultViewport: { width, height, deviceScaleFactor: scale, hasTouch: true },
-  });
-  browser.process().once("exit", () => {
-    try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch { /* left in tmp */ }
-  });
-  return browser;
-}
+const heardInPage = () => {
+  if (window.llHeard) return;
+  window.llHeard = [];
+  addEventListener("error", e => llHeard.push(String(e.message)));
+  const write = console.error.bind(console);
+  console.error = (...a) => { llHeard.push(a.join(" ")); write(...a); };
+};
 
 // The lesson's page, opened and first painted, with every request and
 // every error it makes recorded.
 async function open(browser, url = pageUrl) {
   const page = await browser.newPage();
-  const requests = [];
-  const errors = [];
-  const cdp = await page.createCDPSession();
-  await cdp.send("Network.enable");
-  cdp.on("Network.requestWillBeSent", e => requests.push(e.request.url));
-  page.on("pageerror", e => errors.push(String(e.message || e)));
-  page.on("console", m => { if (m.type() === "error") errors.push(m.text()); });
+  const { requests, errors } = record(browser, page);
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => window.llFirstPaint !== undefined, { timeout: 20000 });
-  return new LessonPage(page, requests, errors);
+  const lesson = new LessonPage(page, browser.engine, requests, errors, url);
+  await lesson.listen();
+  return lesson;
 }
 
 class LessonPage {
-  constructor(page, requests, errors) {
+  constructor(page, engine, requests, errors, url) {
     this.page = page;
-    this.requests = requests;
-    this.errors = errors;
+    this.engine = engine;
+    this.requested = requests;
+    this.heard = errors;
+    this.url = url;
+  }
+
+  async listen() { if (this.engine === "webkit") await this.page.evaluate(heardInPage); }
+  // Every URL the page has asked for.
+  async requests() {
+    if (this.engine !== "webkit") return this.requested;
+    const seen = await this.page.evaluate(() => performance.getEntriesByType("resource").map(e => e.name));
+    return [this.url, ...seen];
+  }
+  async errors() {
+    if (this.engine !== "webkit") return this.heard;
+    return this.page.evaluate(() => window.llHeard || []);
+  }
+  // Reloads the page, or lets `action` navigate it, until it is first painted again.
+  async navigated(action = () => this.page.reload({ waitUntil: "load" })) {
+    const before = await this.page.evaluate(() => performance.timeOrigin);
+    await action();
+    await this.page.waitForFunction(t => performance.timeOrigin !== t && document.readyState === "complete"
+                                         && window.llFirstPaint !== undefined, { timeout: 20000 }, before);
+    await this.listen();
   }
 
   control(name) { return this.page.$(`[id="${name}"]`); }
@@ -149,4 +161,4 @@ class Picture {
 const hex = rgb => "#" + rgb.toString(16).padStart(6, "0").toUpperCase();
 const grey = rgb => (((rgb >> 16) & 255) * 11 + ((rgb >> 8) & 255) * 16 + (rgb & 255) * 5) / 32;
 
-module.exports = { launch, open, pageFile, pageUrl, hex, grey, Picture };
+module.exports = { launch, open, cannot, knownFault, forEachEngine, engines, pageFile, pageUrl, hex, grey, Picture };

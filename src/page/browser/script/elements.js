@@ -51,7 +51,7 @@ function renderLabel(n) {
 function renderControl(n) {
   styled(n.el, "left", n.x + "px");
   styled(n.el, "top", n.y + "px");
-  if (n.text !== undefined) { n.input.value = n.text; n.text = undefined; }
+  if (n.text !== undefined) { n.input.value = n.text; n.text = undefined; if (n.fit) n.fit(); }
   if (n.boxFace !== undefined) styled(n.input, "backgroundColor", n.boxFace);
 }
 function renderPanelLabel(n) {
@@ -156,18 +156,34 @@ function makeBox(n, c, combo) {
   n.actor = n.input = el;
   if (combo) {
     // The speed box: an editable field with its list's arrow button at
-    // its right end, which opens the list.
-    el.setAttribute("list", "speeds");
+    // its right end, which opens the list and closes it again.
     const arrow = document.createElement("div");
     arrow.className = "drop";
     arrow.addEventListener("pointerdown", e => {
       e.preventDefault();
-      el.focus();
-      try { el.showPicker(); } catch { /* no list to show here */ }
+      if (speedList.isOpen()) e.stopPropagation(); // the list's own closing would reopen it
+      speedList.isOpen() ? speedList.pick(-1) : speedList.open(el);
     });
+    speedList.keys(el);
     n.extra = arrow;
   }
   return el;
+}
+// A right-aligned box's text wider than its margins leave may take them,
+// up to the bevel, as the desktop's box shows it: no last digit is cut off.
+function fitBoxText(n) {
+  const e = n.input;
+  if (!n.margins) {
+    const style = getComputedStyle(e);
+    n.margins = [parseFloat(style.paddingLeft), parseFloat(style.paddingRight)];
+  }
+  const [left, right] = n.margins;
+  const over = Math.max(0, ll.textWidth(e.value, n.px, n.bold) - (n.w - left - right));
+  const bevel = LESSON.look.bevelWidth;
+  const rightNow = Math.max(bevel, right - over);
+  e.style.paddingRight = rightNow === right ? "" : rightNow + "px";
+  const leftNow = Math.max(bevel, left - (over - (right - rightNow)));
+  e.style.paddingLeft = leftNow === left ? "" : leftNow + "px";
 }
 function makeFrame(n, c) {                  // etched border through its caption's middle
   const el = document.createElement("div");
@@ -217,13 +233,14 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
     parent.appendChild(n.extra);
   }
   n.x = x; n.y = y;
+  if (kind === "textBox" && right) {
+    Object.assign(n, { w, px, bold });
+    n.fit = () => fitBoxText(n);
+    el.addEventListener("input", n.fit);
+  }
   return add(n);
 };
-ll.addSpeedChoice = text => {
-  const option = document.createElement("option");
-  option.value = text;
-  document.getElementById("speeds").appendChild(option);
-};
+ll.addSpeedChoice = text => speedList.add(text);
 ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
 // A control queues the command the C++ named for it, whatever it is.
 ll.onClick = (h, kind, arg) => { nodes[h].actor.addEventListener("click", () => post(kind, arg)); };

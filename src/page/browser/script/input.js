@@ -4,6 +4,9 @@
 
 // ---- pointer on the panel: mouse, finger and pen all draw ----
 let pointerId = null;                     // the pointer drawing on the panel
+// A button's bit in a pointer event's `buttons`: the middle and right
+// buttons swap places against their numbers in `button`.
+const buttonBit = button => 1 << ([0, 2, 1][button] ?? button);
 function panelPoint(e) {
   const r = panel.inside.getBoundingClientRect();
   return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
@@ -44,6 +47,14 @@ function listenPanel(canvas) {
   canvas.addEventListener("pointermove", e => {
     if (e.pointerType === "touch") touchMove(e);
     if (e.pointerId !== pointerId) return;
+    // Another button pressed or released while one is held comes as a
+    // move: as on the desktop, a press starts the stroke again from here
+    // and the release of any button ends it.
+    if (e.button >= 0) {
+      if (e.buttons & buttonBit(e.button)) post(COMMAND.penPressed, 0, ...panelPoint(e));
+      else post(COMMAND.penReleased);
+      return;
+    }
     // Every move the pointer reported, not only the frame's last.
     const moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
     for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
@@ -60,13 +71,17 @@ function listenPanel(canvas) {
 }
 
 // ---- full screen, the black screen and the key sheet ----
-const fullScreen = () => !!document.fullscreenElement;
+// Older Safari on iPad has only the prefixed calls; where neither exists,
+// full screen quietly does nothing.
+const fullScreenElement = () => document.fullscreenElement || document.webkitFullscreenElement || null;
+const fullScreen = () => !!fullScreenElement();
 function setFullScreen(on) {
-  const d = document;
+  const d = document, e = d.documentElement;
+  const enter = e.requestFullscreen || e.webkitRequestFullscreen;
+  const leave = d.exitFullscreen || d.webkitExitFullscreen;
   try {
-    if (!on && d.fullscreenElement) d.exitFullscreen().catch(() => {});
-    else if (on && !d.fullscreenElement && d.documentElement.requestFullscreen)
-      d.documentElement.requestFullscreen().catch(() => {});
+    const done = !on && fullScreen() ? leave && leave.call(d) : on && !fullScreen() ? enter && enter.call(e) : null;
+    if (done && done.catch) done.catch(() => {}); // the prefixed calls return nothing
   } catch { /* the browser does not allow it here */ }
 }
 const toggleFullScreen = () => setFullScreen(!fullScreen());

@@ -1,0 +1,150 @@
+// WebKitGTK driven through WebKitWebDriver and the MiniBrowser, with the
+// few calls of a page that the tests make, named as puppeteer names them,
+// so that each test is written once for every engine.
+"use strict";
+const net = require("net");
+const { spawn, execFileSync } = require("child_process");
+const { remote, Key } = require("webdriverio");
+
+function miniBrowser() {
+  if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
+  const listed = execFileSync("dpkg", ["-L", "libwebkit2gtk-4.1-0"], { encoding: "utf8" });
+  const found = listed.split("\n").find(p => p.endsWith("/MiniBrowser"));
+  if (!found) throw new Error("no MiniBrowser in libwebkit2gtk-4.1-0");
+  return found;
+}
+
+const freePort = () => new Promise((resolve, reject) => {
+  const server = net.createServer().once("error", reject);
+  server.listen(0, "127.0.0.1", () => { const { port } = server.address(); server.close(() => resolve(port)); });
+});
+
+// One X server for every WebKit window of the test file: the MiniBrowser
+// needs a display, and a test must not take the developer's own.
+let display;
+function xServer() {
+  if (!display) {
+    display = new Promise((resolve, reject) => {
+      const x = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "2400x1600x24", "-nolisten", "tcp"],
+                      { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+      x.once("error", reject);
+      x.stdio[3].once("data", d => {
+        x.stdio[3].destroy();
+        resolve({ name: ":" + String(d).trim(), process: x });
+      });
+      x.unref(); // the test's process ends when its tests do, and takes the server with it
+      process.once("exit", () => x.kill());
+    });
+  }
+  return display;
+}
+
+// Puppeteer's key names as WebDriver's code points.
+const keys = {
+  PageDown: Key.PageDown, PageUp: Key.PageUp, ArrowRight: Key.ArrowRight, ArrowLeft: Key.ArrowLeft,
+  ArrowUp: Key.ArrowUp, ArrowDown: Key.ArrowDown, Enter: Key.Enter, Escape: Key.Escape, Tab: Key.Tab,
+  Pause: Key.Pause, Control: Key.Ctrl, Alt: Key.Alt, Shift: Key.Shift, Backspace: Key.Backspace,
+  F1: Key.F1, F4: Key.F4, F5: Key.F5, F11: Key.F11, Delete: Key.Delete,
+};
+const key = name => keys[name] || name;
+const buttons = { left: 0, middle: 1, right: 2 };
+
+// A function and its arguments as a WebDriver script; a returned promise is
+// awaited by the driver.
+const script = (fn, prefix = "") => `return (${fn})(${prefix}...arguments[0]);`;
+
+class WebKitPage {
+  constructor(session, chrome) {
+    this.session = session;
+    this.chrome = chrome; // the window's size less its viewport's
+    const pointer = () => session.action("pointer", { id: "mouse", parameters: { pointerType: "mouse" } });
+    const at = (x, y) => ({ x: Math.round(x), y: Math.round(y), origin: "viewport" });
+    let where = [0, 0];
+    this.mouse = {
+      move: async (x, y, { steps = 1 } = {}) => {
+        const [x0, y0] = where;
+        let a = pointer();
+        for (let i = 1; i <= steps; i++) a = a.move(at(x0 + ((x - x0) * i) / steps, y0 + ((y - y0) * i) / steps));
+        where = [x, y];
+        await a.perform(true);
+      },
+      down: ({ button = "left" } = {}) => pointer().down({ button: buttons[button] }).perform(true),
+      up: ({ button = "left" } = {}) => pointer().up({ button: buttons[button] }).perform(true),
+      click: async (x, y, { count = 1, button = "left" } = {}) => {
+        where = [x, y];
+        let a = pointer().move(at(x, y));
+        for (let i = 0; i < count; i++) a = a.down({ button: buttons[button] }).up({ button: buttons[button] });
+        await a.perform(true);
+      },
+    };
+    const keyboard = () => session.action("key", { id: "keyboard" });
+    this.keyboard = {
+      press: name => keyboard().down(key(name)).up(key(name)).perform(true),
+      down: name => keyboard().down(key(name)).perform(true),
+      up: name => keyboard().up(key(name)).perform(true),
+    };
+  }
+
+  goto(url) { return this.session.url(url); }
+  reload() { return this.session.refresh(); }
+  title() { return this.session.getTitle(); }
+  evaluate(fn, ...args) { return this.session.execute(script(fn), args); }
+  $eval(selector, fn, ...args) {
+    return this.session.execute(`return (${fn})(document.querySelector(arguments[1]), ...arguments[0]);`, args, selector);
+  }
+  $$eval(selector, fn, ...args) {
+    return this.session.execute(`return (${fn})([...document.querySelectorAll(arguments[1])], ...arguments[0]);`, args, selector);
+  }
+  focus(selector) { return this.$eval(selector, e => e.focus()); }
+  async $(selector) {
+    const element = await this.session.$(selector);
+    return { click: () => element.click() };
+  }
+  async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, ...args);
+      if (value) return { jsonValue: async () => value };
+      if (Date.now() > until) throw new Error(`waiting failed: ${timeout} ms exceeded`);
+      await new Promise(r => setTimeout(r, polling));
+    }
+  }
+  async screenshot() { return Buffer.from(await this.session.takeScreenshot(), "base64"); }
+  async setViewport({ width, height }) {
+    await this.session.setWindowSize(width + this.chrome[0], height + this.chrome[1]);
+    await this.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+  }
+}
+
+class WebKitBrowser {
+  static async launch({ width, height, scale }) {
+    if (scale !== 1) throw new Error("WebKitWebDriver cannot set the device pixel ratio");
+    const [x, port] = await Promise.all([xServer(), freePort()]);
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: x.name }, stdio: "ignore" });
+    for (let i = 0; ; i++) { // until the driver listens
+      const up = await new Promise(r => net.connect(port, "127.0.0.1").once("connect", function () { this.end(); r(true); })
+                                                                      .once("error", () => r(false)));
+      if (up) break;
+      if (i > 200) throw new Error("WebKitWebDriver did not start");
+      await new Promise(r => setTimeout(r, 25));
+    }
+    const session = await remote({
+      hostname: "127.0.0.1", port, path: "/", logLevel: "error",
+      capabilities: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
+                      "wdio:enforceWebDriverClassic": true },
+    });
+    await session.setWindowSize(width, height);
+    const inner = await session.execute(() => [innerWidth, innerHeight]);
+    const page = new WebKitPage(session, [width - inner[0], height - inner[1]]);
+    await page.setViewport({ width, height });
+    return new WebKitBrowser(session, driver, page);
+  }
+  constructor(session, driver, page) { this.session = session; this.driver = driver; this.page = page; }
+  // The driver's one window is the page.
+  async newPage() { return this.page; }
+  async close() {
+    try { await this.session.deleteSession(); } finally { this.driver.kill(); }
+  }
+}
+
+module.exports = { WebKitBrowser };

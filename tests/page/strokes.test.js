@@ -1,0 +1,46 @@
+// The pen's strokes follow the desktop's rules for every combination of
+// mouse buttons: a press of another button while one is held starts the
+// stroke again there, and the release of any button ends it, so moving on
+// with the first button still held draws nothing.
+"use strict";
+const { test, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { launch, open, cannot, forEachEngine } = require("./lib/lesson_page");
+
+forEachEngine(engine => {
+  let browser;
+  after(() => browser && browser.close());
+
+  // Panel (x, y) in the page's CSS pixels, at scale 1.
+  const at = (x, y) => [322 + x, 90 + y];
+  // Each case: the button held through the stroke, the one pressed and
+  // released at panel x 200; the stroke runs from x 100 to 300 at y 300.
+  const cases = [
+    ["left held, right pressed and released", "left", "right"],
+    ["right held, left pressed and released", "right", "left"],
+    ["left held, middle pressed and released", "left", "middle"],
+    ["left alone", "left", null],
+  ];
+  test("releasing any button ends the stroke; moving on with another held draws nothing", async t => {
+    browser = await launch({ engine });
+    const chords = !cannot(engine, "chordedButtons");
+    if (!chords) t.diagnostic(`one button at a time only: ${cannot(engine, "chordedButtons")}`);
+    const tried = cases.filter(([, , other]) => chords || !other);
+    const seen = [];
+    for (const [name, held, other] of tried) {
+      const lesson = await open(browser);
+      const { mouse } = lesson.page;
+      await lesson.click("Command5");
+      await mouse.move(...at(100, 300));
+      await mouse.down({ button: held });
+      await mouse.move(...at(200, 300), { steps: 6 });
+      if (other) { await mouse.down({ button: other }); await mouse.up({ button: other }); }
+      await mouse.move(...at(300, 300), { steps: 6 });
+      await mouse.up({ button: held });
+      await mouse.move(...at(300, 350), { steps: 4 }); // no button: never draws
+      await lesson.waitForIdle();
+      seen.push([name, ...(await lesson.drawn([[150, 300], [250, 300], [300, 325]]))]);
+    }
+    assert.deepEqual(seen, tried.map(([name, , other]) => [name, "#FF0000", other ? "#FFFF00" : "#FF0000", "#FFFF00"]));
+  });
+});

@@ -311,7 +311,8 @@ forEachEngine(engine => {
       if (uncover === "click") await lesson.page.mouse.click(500, 300);
       else await lesson.page.keyboard.press(uncover);
       await lesson.page.waitForFunction(() => LL.wake);
-      seen.push([cover, hex(picture.at(500, 300)), hex(picture.at(5, 655)), sheet,
+      // Two corners, clear of the sheet's rows: black, the lesson covered.
+      seen.push([cover, hex(picture.at(1012, 6)), hex(picture.at(5, 655)), sheet,
                  await lesson.page.$eval("#cover", e => e.style.display), await lesson.value("Text1")]);
     }
     assert.deepEqual(seen, [[".", "#000000", "#000000", 0, "none", " 1"], ["b", "#000000", "#000000", 0, "none", " 1"],

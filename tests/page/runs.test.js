@@ -149,8 +149,8 @@ forEachEngine(engine => {
       await fresh();
       await start();
       const depth = await lesson.page.evaluate(() => LL.depth);
-      const sleeps = await lesson.page.evaluate(() => LL.sleeps);
-      await lesson.click("end");
+      // Read and clicked at once: a run stepping on in between would sleep again.
+      const sleeps = await lesson.page.evaluate(() => { const s = LL.sleeps; document.getElementById("end").click(); return s; });
       await lesson.waitForIdle(); // every run has returned
       const after = await lesson.page.evaluate(() => ({
         closed: LL.closed, sleeps: LL.sleeps,

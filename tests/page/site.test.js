@@ -80,7 +80,7 @@ test("the folder installs as an app, runs offline, and takes a new build on the 
   await network(true);
   const servedBefore = asked.length;
   await reload(lesson);
-  assert.deepEqual({ minute: await runsALesson(lesson), served: asked.length - servedBefore, errors: lesson.errors },
+  assert.deepEqual({ minute: await runsALesson(lesson), served: asked.length - servedBefore, errors: await lesson.errors() },
                    { minute: " 80", served: 0, errors: [] });
 
   // Online again, with a new build on the server: the next visit shows it,
@@ -97,6 +97,6 @@ test("the folder installs as an app, runs offline, and takes a new build on the 
   assert.deepEqual([shownOnline, await buildShown(lesson), await runsALesson(lesson), asked.length - servedOnline],
                    ["2", "2", " 80", 0]);
 
-  const outside = lesson.requests.filter(u => !u.startsWith(origin + "/") && !u.startsWith("data:"));
-  assert.deepEqual({ outside, errors: lesson.errors }, { outside: [], errors: [] });
+  const outside = (await lesson.requests()).filter(u => !u.startsWith(origin + "/") && !u.startsWith("data:"));
+  assert.deepEqual({ outside, errors: await lesson.errors() }, { outside: [], errors: [] });
 });

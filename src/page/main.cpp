@@ -37,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ll_dispatch()
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_redraw_panel()
 {
     if (page && page->lesson)
-        page->view.redrawPanel(page->lesson->drawing());
+        page->lesson->drawing().repaint();
 }
 
 extern "C" void ll_fit();

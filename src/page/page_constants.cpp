@@ -7,6 +7,7 @@
 //           the page's face is cut down to their characters
 
 #include "lesson/base/command.h"
+#include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -67,7 +68,6 @@ std::string bevelRings(const look::BevelRings &rings)
 
 void script()
 {
-    const Rect panel = LessonLayout::kPanelRect;
     const int border = LessonLayout::kPanelBorder;
     std::string commands;
     for (const CommandName &entry : commandNames())
@@ -85,7 +85,7 @@ void script()
                 "          dropButtonWidth: %d, bevelWidth: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
-                panel.w - 2 * border, panel.h - 2 * border, border, commands.c_str(), presenter.c_str(),
+                graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
                 look::kBevelWidth);
@@ -93,7 +93,6 @@ void script()
 
 void styles()
 {
-    const Rect panel = LessonLayout::kPanelRect;
     const int border = LessonLayout::kPanelBorder;
     std::printf(":root { --raised: %s;\n  --sunken: %s;\n"
                 "  --shadow: %s; --highlight: %s; --engraved-ink: %s; --engraved-light: %s; --form-back: %s;\n"
@@ -102,7 +101,7 @@ void styles()
                 bevelShadows(look::kRaised).c_str(), bevelShadows(look::kSunken).c_str(),
                 css(look::kShadow).c_str(), css(look::kHighlight).c_str(), css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(),
                 css(LessonLayout::kFormBack).c_str(), LessonLayout::kClientWidth, LessonLayout::kClientHeight,
-                border, panel.w - 2 * border, panel.h - 2 * border);
+                border, graph::kPanelWidth, graph::kPanelHeight);
 }
 
 void texts()

@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 
-#include <array>
 #include <utility>
 
 EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
@@ -44,7 +43,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         return TeacherKey::redo;
     if (ctrl || alt || meta)
         return TeacherKey::other;
-    static constexpr std::array<std::pair<std::string_view, TeacherKey>, 21> keys{{
+    static constexpr std::pair<std::string_view, TeacherKey> keys[] = {
         {"PageDown", TeacherKey::pageDown}, {"ArrowRight", TeacherKey::right},
         {"PageUp", TeacherKey::pageUp}, {"ArrowLeft", TeacherKey::left},
         {"p", TeacherKey::p}, {"P", TeacherKey::p}, {"Pause", TeacherKey::pause},
@@ -53,7 +52,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
         {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l},
         {"Delete", TeacherKey::del},
-    }};
+    };
     for (const auto &[name, teacher] : keys) {
         if (name == key)
             return teacher;

@@ -186,23 +186,6 @@ void WebLessonView::drawPanelLine(PointF from, PointF to, std::optional<Rgb> col
 
 void WebLessonView::setPanelPenWidth(int width) { penWidth_ = width; }
 
-void WebLessonView::redrawPanel(const PanelDrawing &drawing)
-{
-    const int width = penWidth_;
-    for (const Drawn &drawn : drawing.items()) {
-        if (!drawing.shows(drawn))
-            continue;
-        if (const auto *text = std::get_if<DrawnText>(&drawn)) {
-            printOnPanel(text->at, text->points, text->utf8, text->centred);
-        } else {
-            const auto &segment = std::get<DrawnSegment>(drawn);
-            penWidth_ = segment.width;
-            drawPanelLine(segment.from, segment.to, segment.colour);
-        }
-    }
-    penWidth_ = width;
-}
-
 void WebLessonView::closeWindow() { ll_close(); }
 
 } // namespace lesson::web

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 #include "page/page_builder.h"
 
@@ -38,10 +37,6 @@ public:
     void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) override;
     void setPanelPenWidth(int width) override;
     void closeWindow() override;
-
-    // Paints everything `drawing` holds again, on a drawing the page has
-    // just cleared at a new scale.
-    void redrawPanel(const PanelDrawing &drawing);
 
 private:
     // Where a text box stands, in its container's whole pixels.

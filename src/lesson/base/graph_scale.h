@@ -21,6 +21,10 @@ inline constexpr int kStationY = 440;
 inline constexpr int kMetresPerPixel = 10;
 inline constexpr int kParkY = kStationY - kRoadMetres / kMetresPerPixel;
 
+// The graph panel's inside, in panel pixels.
+inline constexpr int kPanelWidth = 677;
+inline constexpr int kPanelHeight = 501;
+
 // A figure's top on the map stands this far below its graph row (104 at the
 // park, 504 at the station); a position guide's row on the map, the middle of
 // the 50-pixel figures, this far below.

@@ -118,7 +118,7 @@ std::vector<int> PanelDrawing::shownStrokes() const
     return strokes;
 }
 
-void PanelDrawing::repaint()
+void PanelDrawing::repaint() const
 {
     view_.clearPanel();
     for (const Drawn &item : items_) {

@@ -74,8 +74,9 @@ public:
     // The strokes that show now, oldest first.
     std::vector<int> shownStrokes() const;
 
-    // Paints everything that shows again, on a cleared panel.
-    void repaint();
+    // Paints everything that shows again, on a cleared panel; also a
+    // shell's, at a new scale, through the same view.
+    void repaint() const;
 
 private:
     LessonView &view_;

@@ -7,6 +7,14 @@
 
 namespace lesson {
 
+namespace {
+
+// The time value under the time axis, this far left of the time guide.
+constexpr float kTimeValueTop = 444;
+constexpr int kTimeValueBeforeGuide = 25;
+
+} // namespace
+
 void StepOverlays::showMinute(int minute)
 {
     view_.setText(TextBox::minute, numberText(minute));
@@ -48,8 +56,8 @@ void StepOverlays::timeValue(int minute)
     if (!checked(Check::timeValue))
         return;
     view_.setText(TextBox::timeValue, numberText(minute));
-    view_.setTextTop(TextBox::timeValue, 444);
-    view_.setTextLeft(TextBox::timeValue, float(graph::x(minute) - 25));
+    view_.setTextTop(TextBox::timeValue, kTimeValueTop);
+    view_.setTextLeft(TextBox::timeValue, float(graph::x(minute) - kTimeValueBeforeGuide));
 }
 
 void StepOverlays::distanceValue(TextBox box, int metres, float y)
@@ -73,10 +81,7 @@ struct Box {
 
 // The panel's inside, and the value boxes' places: the distance boxes along
 // the left edge, the time value under the time axis beside the time guide.
-constexpr float kPanelWidth = 677;
-constexpr float kPanelHeight = 501;
 constexpr float kDistanceBoxesRight = 66;
-constexpr float kTimeValueTop = 444;
 
 // Where a name stands beside its head: above and right of it, clear of the
 // line's newest segment, which comes from the left; else below, or left,
@@ -84,7 +89,7 @@ constexpr float kTimeValueTop = 444;
 PointF placeLabel(PointF head, float width, int minute, const std::vector<Box> &placed)
 {
     const float h = kHeadLabelHeight, gap = kHeadLabelGap;
-    const Box timeValue{float(graph::x(minute)) - 25 - gap, kTimeValueTop, 41 + 2 * gap, 28};
+    const Box timeValue{float(graph::x(minute)) - kTimeValueBeforeGuide - gap, kTimeValueTop, 41 + 2 * gap, 28};
     const std::array<PointF, 4> candidates{{
         {head.x + gap, head.y - gap - h},
         {head.x + gap, head.y + gap},
@@ -93,8 +98,8 @@ PointF placeLabel(PointF head, float width, int minute, const std::vector<Box> &
     }};
     for (const PointF at : candidates) {
         const Box box{at.x, at.y, width, h};
-        const bool inside = at.x >= kDistanceBoxesRight && at.y >= 0 && at.x + width <= kPanelWidth &&
-                            at.y + h <= kPanelHeight;
+        const bool inside = at.x >= kDistanceBoxesRight && at.y >= 0 && at.x + width <= graph::kPanelWidth &&
+                            at.y + h <= graph::kPanelHeight;
         const bool clear = !box.meets(timeValue) &&
                            std::none_of(placed.begin(), placed.end(), [&](const Box &b) { return box.meets(b); });
         if (inside && clear)
@@ -110,6 +115,8 @@ void StepOverlays::showHeads(const std::array<std::optional<PointF>, kFigureCoun
     heads_ = heads;
     minute_ = minute;
     const bool shown = namesShown_ && drawing_.tracesShown();
+    if (!shown && std::none_of(labelShown_.begin(), labelShown_.end(), [](bool b) { return b; }))
+        return;
     // A-san first, as the runs move the movers; each name keeps clear of
     // those placed before it.
     std::vector<Box> placed;

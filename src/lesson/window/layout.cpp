@@ -13,6 +13,9 @@ namespace {
 using K = ItemKind;
 using C = ControlKind;
 
+static_assert(LessonLayout::kPanelRect.w - 2 * LessonLayout::kPanelBorder == graph::kPanelWidth &&
+              LessonLayout::kPanelRect.h - 2 * LessonLayout::kPanelBorder == graph::kPanelHeight);
+
 constexpr Rgb kWhite = Rgb::hex(0xFFFFFF);
 constexpr Rgb kBlack = Rgb::hex(0x000000);
 constexpr Rgb kGreen = LessonLayout::kFormBack;

@@ -1,15 +1,17 @@
 // What the lesson shows, as the C++ view tells it. A call only records the
 // item's latest state; the page shows it at the next frame (flush), or at
 // once where the lesson then waits for the teacher or ends its runs.
-// While a run steps on its own, a frame that has just shown the lesson is
-// followed by one that leaves it be: each frame costs the browser more than
-// a step, and on a slow processor frames back to back would hold the run's
-// timers up. Whatever the teacher does (a click, a key, the pen) shows at
-// the very next frame.
+// Each frame costs the browser far more than a step. So while a run steps on
+// its own faster than the eye can follow a minute, the page shows it only
+// every so often (`rest`, from the C++'s wait), and asks for no frame at all
+// in between; a slow processor then keeps the run's pace. Whatever the
+// teacher does (a click, a key, the pen) shows at the very next frame.
 const dirty = new Set();
 let drawing = [];                           // the panel's drawing since the last frame
 let frameAsked = false;
-let resting = false;                        // the next frame leaves the lesson be
+let restTimer = 0;
+let restUntil = 0;                          // no frame before this, unless the teacher acts
+ll.rest = 0;                                // how long to leave the lesson be after a frame, in ms
 const pending = () => dirty.size > 0 || drawing.length > 0;
 function touch(n) {
   dirty.add(n);
@@ -17,18 +19,17 @@ function touch(n) {
 }
 function askFrame() {
   if (frameAsked) return;
+  const wait = restUntil - performance.now();
+  if (wait > 0 && !ll.prompt) {
+    if (!restTimer) restTimer = setTimeout(() => { restTimer = 0; if (pending()) askFrame(); }, wait);
+    return;
+  }
   frameAsked = true;
   requestAnimationFrame(onFrame);
 }
 function onFrame() {
   frameAsked = false;
-  if (resting && !ll.prompt) {
-    resting = false;
-    if (pending()) askFrame();
-    return;
-  }
   if (pending()) flush();
-  else resting = false;
 }
 function flush() {
   for (const n of dirty) render(n);
@@ -36,8 +37,7 @@ function flush() {
   if (drawing.length) drawBatch(drawing);
   drawing = [];
   ll.prompt = false;
-  resting = true;
-  askFrame();
+  restUntil = ll.rest > 0 ? performance.now() + ll.rest : 0;
 }
 ll.flush = flush;
 ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };

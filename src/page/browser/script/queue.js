@@ -16,6 +16,7 @@ function schedule() {
 function dispatch() {
   Promise.resolve(ll.module.ccall("ll_dispatch", null, [], [], { async: true })).then(() => {
     ll.busy = false;
+    ll.rest = 0; // no run steps on its own any more
     ll.flush(); // every run has returned: show where they left the lesson now
     ll.runsEnded++;
     ll.idleAt = performance.now();

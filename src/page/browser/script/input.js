@@ -84,6 +84,19 @@ function setFullScreen(on) {
     if (done && done.catch) done.catch(() => {}); // the prefixed calls return nothing
   } catch { /* the browser does not allow it here */ }
 }
+// Full screen a browser leaves at Esc by itself, before the page hears the
+// key, so Esc would close an open speed list only after the screen had
+// gone. Where the browser lets a page keep Esc in full screen (Chromium's
+// keyboard lock; held down, Esc still leaves), the core's key table has it:
+// the list's first, then the window's.
+function keepEscape(on) {
+  const keyboard = navigator.keyboard;
+  if (!keyboard || !keyboard.lock) return;
+  if (!on) { keyboard.unlock(); return; }
+  const kept = keyboard.lock(["Escape"]);
+  if (kept && kept.catch) kept.catch(() => {});
+}
+document.addEventListener("fullscreenchange", () => keepEscape(fullScreen()));
 const toggleFullScreen = () => setFullScreen(!fullScreen());
 
 // The black screen and the key sheet lie over everything until any key

@@ -49,11 +49,11 @@ protected:
 
 private:
     void fit();
+    void hover(QWidget *target);
+    void giveClickFocus(QWidget *target);
     // Sends `event` to the window's widget under it, or to the one that took
     // the press until every button is up; false while a popup of the window
     // (the speed box's list) is open, which the scene then serves.
-    void hover(QWidget *target);
-    void giveClickFocus(QWidget *target);
     bool route(QMouseEvent *event);
 
     QGraphicsScene *scene_;

@@ -32,6 +32,9 @@ public:
     // The scale shown now and where a point of the screen falls on the window.
     qreal scale() const { return scale_; }
     QPointF toWindow(QPointF viewportPoint) const;
+    // Whether a popup of the window (the speed box's list) is open, held in
+    // the scene: it has the mouse and the keys.
+    bool popupOpen() const;
 
 signals:
     void scaleChanged(qreal scale);
@@ -46,12 +49,11 @@ protected:
 
 private:
     void fit();
+    void hover(QWidget *target);
+    void giveClickFocus(QWidget *target);
     // Sends `event` to the window's widget under it, or to the one that took
     // the press until every button is up; false while a popup of the window
     // (the speed box's list) is open, which the scene then serves.
-    bool popupOpen() const;
-    void hover(QWidget *target);
-    void giveClickFocus(QWidget *target);
     bool route(QMouseEvent *event);
 
     QGraphicsScene *scene_;

@@ -4,6 +4,7 @@
 #include "lesson/window/layout.h"
 #include "desktop/panel_surface.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace lesson {
@@ -28,6 +29,11 @@ FullScreenView *PresenterScreen::fullScreenView() const { return fullScreen() ? 
 QWidget &PresenterScreen::shownWindow() const
 {
     return fullScreen() ? static_cast<QWidget &>(*view_) : static_cast<QWidget &>(window_);
+}
+
+bool PresenterScreen::listOpen() const
+{
+    return QApplication::activePopupWidget() || (fullScreen() && view_->popupOpen());
 }
 
 bool PresenterScreen::shows(const QWidget *topLevel) const

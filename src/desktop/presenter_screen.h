@@ -37,6 +37,10 @@ public:
     bool covered() const { return cover_->covering(); }
     const ScreenCover &screenCover() const { return *cover_; }
 
+    // Whether a drop-down list of the window (the speed list) is open, as a
+    // window of its own or full screen in the view's scene.
+    bool listOpen() const;
+
     // Whether `topLevel` is a window that shows the lesson now.
     bool shows(const QWidget *topLevel) const;
 

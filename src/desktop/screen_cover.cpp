@@ -1,10 +1,9 @@
 #include "desktop/screen_cover.h"
 
 #include "desktop/fonts.h"
-#include "lesson/window/teacher_keys.h"
+#include "lesson/window/key_sheet_look.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,44 +57,23 @@ void ScreenCover::mousePressEvent(QMouseEvent *event)
 void ScreenCover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), QColor::fromRgb(kCoverBack.hex()));
     if (kind_ == Kind::keySheet)
         paintKeySheet(painter);
 }
 
 void ScreenCover::paintKeySheet(QPainter &painter)
 {
-    // Sized to the screen it covers, legible from the back of the room: a
-    // row for each key, the title's two and a half, the footer's two.
-    const qreal row = height() / (qreal(keySheet().size()) + 5.5);
-    QFont font = LessonFonts::font(12);
-    font.setPixelSize(qMax(8, int(row * 0.5)));
-    QFont bold = font;
-    bold.setBold(true);
-    const qreal left = width() * 0.06;
-    const qreal keysWidth = width() * 0.2;
-    const qreal japaneseWidth = width() * 0.4;
+    // The core places every text of the sheet on the screen it covers.
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QColor(0xFF, 0xC0, 0x80));
-    painter.setFont(bold);
-    const auto line = [&](qreal y, qreal x, qreal w, const char *text) {
-        painter.drawText(QRectF(x, y, w, row), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(text));
-    };
-    line(row, left, width() - 2 * left, kKeySheetTitle);
-    qreal y = row * 2.5;
-    for (const KeySheetLine &key : keySheet()) {
-        painter.setPen(QColor(0xFF, 0xC0, 0x80));
-        painter.setFont(bold);
-        line(y, left, keysWidth, key.keys);
-        painter.setPen(Qt::white);
+    for (const KeySheetRun &run : keySheetRuns(width(), height())) {
+        QFont font = LessonFonts::font(12, run.bold);
+        font.setPixelSize(run.pixelSize);
         painter.setFont(font);
-        line(y, left + keysWidth, japaneseWidth, key.japanese);
-        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-        line(y, left + keysWidth + japaneseWidth, width() - left - keysWidth - japaneseWidth - left, key.english);
-        y += row;
+        painter.setPen(QColor::fromRgb(run.colour.hex()));
+        painter.drawText(QRectF(run.rect.x, run.rect.y, run.rect.w, run.rect.h), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(run.text));
     }
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    line(y + row * 0.5, left, width() - 2 * left, kKeySheetFooter);
 }
 
 } // namespace lesson

@@ -58,6 +58,9 @@ bool WindowKeys::handleKeyPress(QKeyEvent &key)
     press.selection = box && box->hasSelectedText();
     press.covered = screen_.covered();
     press.fullScreen = screen_.fullScreen();
+    // Full screen the speed list is no window of its own: its keys reach the
+    // full-screen view, and only this says that the list has them.
+    press.listOpen = screen_.listOpen();
     const KeyAction action = keyAction(press);
     switch (action.use) {
     case KeyAction::Use::usual: return false;

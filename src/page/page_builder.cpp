@@ -2,7 +2,6 @@
 
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
-#include "lesson/window/teacher_keys.h"
 #include "page/page_text.h"
 
 #include <emscripten.h>
@@ -31,12 +30,6 @@ EM_JS(void, ll_add_speed_choice, (const char *text), { LL.addSpeedChoice(UTF8ToS
 EM_JS(void, ll_set_focus_order, (int handle, int position), { LL.setFocusOrder(handle, position); });
 EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, kind, arg); });
 EM_JS(void, ll_set_title, (const char *text), { LL.setTitle(UTF8ToString(text)); });
-EM_JS(void, ll_add_key_line, (const char *keys, const char *japanese, const char *english), {
-    LL.addKeyLine(UTF8ToString(keys), UTF8ToString(japanese), UTF8ToString(english));
-});
-EM_JS(void, ll_set_key_sheet_text, (const char *title, const char *footer), {
-    LL.setKeySheetText(UTF8ToString(title), UTF8ToString(footer));
-});
 
 namespace lesson::web {
 
@@ -67,9 +60,6 @@ PageHandles PageBuilder::build()
     for (const char *choice : LessonLayout::speedChoices())
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);
-    ll_set_key_sheet_text(kKeySheetTitle, kKeySheetFooter);
-    for (const KeySheetLine &line : keySheet())
-        ll_add_key_line(line.keys, line.japanese, line.english);
     return handles;
 }
 

@@ -9,6 +9,7 @@
 #include "lesson/base/command.h"
 #include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
+#include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
 #include "lesson/window/teacher_keys.h"
@@ -97,11 +98,11 @@ void styles()
     std::printf(":root { --raised: %s;\n  --sunken: %s;\n"
                 "  --shadow: %s; --highlight: %s; --engraved-ink: %s; --engraved-light: %s; --form-back: %s;\n"
                 "  --window-width: %dpx; --window-height: %dpx;\n"
-                "  --panel-border: %dpx; --panel-width: %dpx; --panel-height: %dpx; }\n",
+                "  --panel-border: %dpx; --panel-width: %dpx; --panel-height: %dpx; --cover-back: %s; }\n",
                 bevelShadows(look::kRaised).c_str(), bevelShadows(look::kSunken).c_str(),
                 css(look::kShadow).c_str(), css(look::kHighlight).c_str(), css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(),
                 css(LessonLayout::kFormBack).c_str(), LessonLayout::kClientWidth, LessonLayout::kClientHeight,
-                border, graph::kPanelWidth, graph::kPanelHeight);
+                border, graph::kPanelWidth, graph::kPanelHeight, css(kCoverBack).c_str());
 }
 
 void texts()

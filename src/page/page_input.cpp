@@ -1,9 +1,10 @@
-// The page's input entries: a key as it arrives, and a new size of the
-// browser's window. The script calls them beside a suspended wait, so they
+// The page's input entries: a key as it arrives, a new size of the
+// browser's window, and the key sheet laid on it. The script calls them beside a suspended wait, so they
 // only read the core's tables and queue commands, never dispatch them.
 
 #include "page/page_input.h"
 
+#include "lesson/window/key_sheet_look.h"
 #include "lesson/window/screen_fit.h"
 
 #include <emscripten.h>
@@ -25,6 +26,11 @@ EM_JS(void, ll_viewport, (double *size), {
     HEAPF64[size >> 3] = window.innerWidth;
     HEAPF64[(size >> 3) + 1] = window.innerHeight;
     HEAPF64[(size >> 3) + 2] = window.devicePixelRatio || 1;
+});
+EM_JS(void, ll_start_key_sheet, (), { LL.startKeySheet(); });
+EM_JS(void, ll_add_key_sheet_run, (double x, double y, double w, double h, const char *text, int colour, int bold,
+                                   int px), {
+    LL.addKeySheetRun(x, y, w, h, UTF8ToString(text), colour, bold, px);
 });
 EM_JS(void, ll_apply_fit, (double scale, double left, double top), { LL.applyFit(scale, left, top); });
 
@@ -114,4 +120,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ll_fit()
     const lesson::ScreenFit fit =
         lesson::onDevicePixels(lesson::fitToScreen(size[0], size[1]), size[2]);
     ll_apply_fit(fit.scale, fit.left, fit.top);
+}
+
+// The key sheet on the browser's window as it is now, run by run as the
+// desktop sets it on the screen it covers.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_lay_key_sheet()
+{
+    double size[3] = {};
+    ll_viewport(size);
+    ll_start_key_sheet();
+    for (const lesson::KeySheetRun &run : lesson::keySheetRuns(size[0], size[1]))
+        ll_add_key_sheet_run(run.rect.x, run.rect.y, run.rect.w, run.rect.h, run.text, int(run.colour.hex()),
+                             run.bold, run.pixelSize);
 }

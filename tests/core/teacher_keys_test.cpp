@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(lesson::KeyAction)
 
 namespace {
 
-enum Where { elsewhere, typing, typingWithSelection };
+enum Where { elsewhere, typing, typingWithSelection, inOpenList };
 
 } // namespace
 
@@ -51,6 +51,9 @@ private slots:
         QTest::newRow("F while typing types") << K::f << int(typing) << false << false << usual;
         QTest::newRow("Esc full screen") << K::escape << int(typing) << false << true << leaveFullScreen;
         QTest::newRow("Esc in the window is the control's") << K::escape << int(elsewhere) << false << false << usual;
+        QTest::newRow("Esc full screen with the list open closes the list") << K::escape << int(inOpenList) << false << true << usual;
+        QTest::newRow("F1 with the list open is the list's") << K::f1 << int(inOpenList) << false << true << usual;
+        QTest::newRow("PageDown with the list open moves in it") << K::pageDown << int(inOpenList) << false << false << usual;
         QTest::newRow("full stop") << K::fullStop << int(elsewhere) << false << false << blank;
         QTest::newRow("B while typing types") << K::b << int(typing) << false << false << usual;
         QTest::newRow("F1") << K::f1 << int(typing) << false << false << keySheet;
@@ -79,7 +82,7 @@ private slots:
         QFETCH(bool, repeat);
         QFETCH(bool, fullScreen);
         QFETCH(KeyAction, expected);
-        KeyPress press{key, repeat, where != elsewhere, where == typingWithSelection, false, fullScreen};
+        KeyPress press{key, repeat, where != elsewhere, where == typingWithSelection, false, fullScreen, where == inOpenList};
         QVERIFY(lesson::keyAction(press) == expected);
     }
 

@@ -236,6 +236,46 @@ private slots:
                                        "a click beside: opened yes, text 250, closed yes, full screen yes"}));
     }
 
+    // Full screen, Esc with the speed list open closes the list alone, as it
+    // does in the window, however the list was opened; the next Esc leaves
+    // full screen. The keys come as the screen's window system gives them,
+    // to the full-screen window.
+    void escClosesTheSpeedListFirst_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("opened by its arrow") << false;
+        QTest::newRow("opened by Alt+Down in the box") << true;
+    }
+    void escClosesTheSpeedListFirst()
+    {
+        QFETCH(bool, byKey);
+        Shell shell;
+        PresenterScreen &presenter = shell.window.presenter();
+        presenter.enterFullScreen();
+        FullScreenView *view = presenter.fullScreenView();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto *combo = shell.find<QComboBox>("Combo1");
+        if (byKey) {
+            clickOnScreen(*view, centreOf(shell, "Combo1"));
+            QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+        } else {
+            clickOnScreen(*view, centreOf(shell, "Combo1") + QPointF(combo->width() / 2.0 - 6, 0));
+        }
+        QTRY_VERIFY(combo->view()->isVisible());
+        const auto state = [&] {
+            return QString("list %1, full screen %2")
+                .arg(QString(combo->view()->isVisible() ? "open" : "closed"),
+                     QString(presenter.fullScreen() ? "yes" : "no"));
+        };
+        QList<QString> seen{state()};
+        QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+        seen << state();
+        QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+        seen << state();
+        QCOMPARE(seen, QList<QString>({"list open, full screen yes", "list closed, full screen yes",
+                                       "list closed, full screen no"}));
+    }
+
     // Full screen, a click into the speed box or a value box gives it the
     // keyboard as in the window: typed digits go into the box, and a typed
     // "b" is a letter there, not the black screen.

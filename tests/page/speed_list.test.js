@@ -62,4 +62,37 @@ forEachEngine(engine => {
                        { shown: speeds, after, closed: null, errors: [] });
     });
   }
+
+  // Full screen, as on the desktop: Esc with the list open closes the list
+  // and stays full screen; the next Esc leaves. Where the browser lets a
+  // page keep Esc in full screen, the page has asked to.
+  test("full screen, Esc closes the open list alone; the next Esc leaves full screen", { skip: cannot(engine, "escapeInFullScreen") }, async () => {
+    if (!browser) browser = await launch({ engine });
+    lesson = await open(browser);
+    await lesson.page.evaluate(() => {
+      window.llKept = [];
+      const keyboard = navigator.keyboard;
+      if (keyboard && keyboard.lock) {
+        const lock = keyboard.lock.bind(keyboard);
+        keyboard.lock = keys => { llKept.push(keys); return lock(keys); };
+      }
+    });
+    const state = async () => ({ list: (await listed()) ? "open" : "closed",
+                                 fullScreen: await lesson.page.evaluate(() => !!document.fullscreenElement) });
+    await keys("f");
+    await lesson.page.waitForFunction(() => document.fullscreenElement);
+    await lesson.page.focus('[id="Combo1"]');
+    await keys("F4");
+    const seen = [await state()];
+    await keys("Escape");
+    seen.push(await state());
+    await keys("Escape");
+    await lesson.page.waitForFunction(() => !document.fullscreenElement);
+    seen.push(await state());
+    const canKeep = await lesson.page.evaluate(() => !!(navigator.keyboard && navigator.keyboard.lock));
+    assert.deepEqual({ seen, kept: await lesson.page.evaluate(() => llKept), errors: await lesson.errors() },
+                     { seen: [{ list: "open", fullScreen: true }, { list: "closed", fullScreen: true },
+                              { list: "closed", fullScreen: false }],
+                       kept: canKeep ? [["Escape"]] : [], errors: [] });
+  });
 });

@@ -17,6 +17,12 @@ struct Rect {
     friend bool operator==(const Rect &, const Rect &) = default;
 };
 
+// A rectangle with its fractions kept: top left and outer size.
+struct RectF {
+    double x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const RectF &, const RectF &) = default;
+};
+
 // A straight line item's two ends.
 struct LineEnds {
     PointF from, to;

@@ -46,6 +46,10 @@ KeyAction keyAction(const KeyPress &press)
     // The black screen and the key sheet go at any key, which does nothing else.
     if (press.covered)
         return A::show(P::uncover);
+    // An open list takes every key, Esc to close it, as a window of its own
+    // would: full screen, Esc must not also leave full screen.
+    if (press.listOpen)
+        return A::usual();
     // A held key repeats: stepping on is fine, a switch must not flicker.
     const auto once = [&press](A action) { return press.repeat ? A::nothing() : action; };
     switch (press.key) {

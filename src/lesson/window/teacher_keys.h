@@ -63,6 +63,7 @@ struct KeyPress {
     bool selection = false;  // ... and it has text selected
     bool covered = false;    // the black screen or the key sheet is up
     bool fullScreen = false;
+    bool listOpen = false;   // a drop-down list (the speed list) is open
 };
 
 // The one table of the teacher's keys, for every shell.

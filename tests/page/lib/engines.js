@@ -28,6 +28,10 @@ const limits = {
   deviceScale: { webkit: "WebKitWebDriver cannot set the device pixel ratio" },
   chordedButtons: { webkit: "WebKitWebDriver reports the release of a second button as the first's, and keeps the second held" },
   keysInFullScreen: { webkit: "WebKitWebDriver leaves full screen itself before it delivers a key" },
+  escapeInFullScreen: {
+    firefox: "Firefox leaves full screen itself at Esc, before the page hears the key, and lets no page keep it",
+    webkit: "WebKitWebDriver leaves full screen itself before it delivers a key",
+  },
   clipboardRead: {
     firefox: "puppeteer cannot grant a Firefox page clipboard-read, so the copied picture cannot be read back",
     webkit: "WebKitWebDriver cannot grant a page clipboard-read, so the copied picture cannot be read back",

@@ -84,31 +84,58 @@ function setFullScreen(on) {
     if (done && done.catch) done.catch(() => {}); // the prefixed calls return nothing
   } catch { /* the browser does not allow it here */ }
 }
+// Full screen a browser leaves at Esc by itself, before the page hears the
+// key, so Esc would close an open speed list only after the screen had
+// gone. Where the browser lets a page keep Esc in full screen (Chromium's
+// keyboard lock; held down, Esc still leaves), the core's key table has it:
+// the list's first, then the window's.
+function keepEscape(on) {
+  const keyboard = navigator.keyboard;
+  if (!keyboard || !keyboard.lock) return;
+  if (!on) { keyboard.unlock(); return; }
+  const kept = keyboard.lock(["Escape"]);
+  if (kept && kept.catch) kept.catch(() => {});
+}
+document.addEventListener("fullscreenchange", () => keepEscape(fullScreen()));
 const toggleFullScreen = () => setFullScreen(!fullScreen());
 
 // The black screen and the key sheet lie over everything until any key
-// or a click; the lesson goes on underneath. The sheet's lines come from
-// the C++, as on the desktop.
-const keySheet = { title: "", footer: "", lines: [] };
-ll.setKeySheetText = (title, footer) => { keySheet.title = title; keySheet.footer = footer; };
-ll.addKeyLine = (keys, japanese, english) => { keySheet.lines.push([keys, japanese, english]); };
+// or a click; the lesson goes on underneath. The C++ lays the sheet on the
+// viewport as the desktop lays it on the screen it covers, each text at
+// its rectangle's left, centred on its height and clipped to it; again
+// whenever the viewport changes while the sheet is up.
 const cover = document.getElementById("cover");
-function showCover(sheet) {
+let sheet = null;                         // the sheet's drawing while it is up
+ll.startKeySheet = () => { sheet = svg("svg", {}); cover.replaceChildren(sheet); };
+// A text as wide as the face's own advances make it, as the desktop sets
+// it: some engines round each advance to whole pixels, or widen a bold
+// face's, and along a line of the sheet that drifts by several pixels.
+// Measured at twenty times the size, where that rounding is lost, and in
+// the regular weight, whose advances the desktop's bold keeps.
+const ADVANCE_SCALE = 20;
+function faceWidth(text, px) {
+  useFont(measureCtx, px * ADVANCE_SCALE, false);
+  return measureCtx.measureText(text).width / ADVANCE_SCALE;
+}
+ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
+  const box = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, sheet);
+  const m = metrics(px, bold);
+  // The line's ascent and descent centred on the run's height, its
+  // baseline on a whole pixel of the screen, as the desktop sets a line.
+  const baseline = Math.round(y + (h - m.ascent - m.descent) / 2 + m.ascent) - y;
+  const run = svg("text", { y: baseline, "font-size": px,
+                            "font-weight": bold ? 700 : 400, fill: colour(rgb),
+                            textLength: faceWidth(text, px), lengthAdjust: "spacing" }, box);
+  run.setAttributeNS("http://www.w3.org/XML/1998/namespace", "xml:space", "preserve"); // keys stand two spaces apart
+  run.textContent = text;
+};
+function showCover(withSheet) {
   cover.replaceChildren();
-  if (sheet) {
-    const title = document.createElement("h1");
-    title.textContent = keySheet.title;
-    const table = document.createElement("table");
-    for (const line of keySheet.lines) {
-      const row = table.insertRow();
-      line.forEach((text, i) => { const cell = row.insertCell(); cell.textContent = text; cell.className = "k" + i; });
-    }
-    const footer = document.createElement("p");
-    footer.textContent = keySheet.footer;
-    cover.append(title, table, footer);
-  }
+  sheet = null;
+  if (withSheet) ll.module._ll_lay_key_sheet();
   cover.style.display = "";
 }
+window.addEventListener("resize", () => { if (sheet && covered()) ll.module._ll_lay_key_sheet(); });
 const covered = () => cover.style.display !== "none";
 cover.addEventListener("pointerdown", e => { e.preventDefault(); cover.style.display = "none"; });
 

@@ -1,15 +1,24 @@
 // Makes the one self-contained page: the page skeleton with the styles and
 // constants the core writes, the page's script, the compiled module (its
 // WebAssembly inside), the face and the face's licence put in their places.
-// Usage: node make_page.cjs [--site=site-page.html] page.html page-constants.js module.js face.ttf
-//        licence.txt out.html script/*.js...  (the page's script, in the order it runs)
+// Usage: node make_page.cjs [--site=site-page.html] [--first-screen=first-screen.json --fit=page-fit.wasm]
+//        page.html page-constants.js module.js face.ttf licence.txt out.html
+//        script/*.js...  (the page's script, in the order it runs)
 // --site also writes the same page as the offline app's: it names its manifest
 // and registers its worker, both from its own origin.
+// --first-screen puts in the window's first screen, as make_first_screen.cjs
+// made it from this same page without one, and --fit the module that fits
+// it to the screen before the lesson's own module is ready.
 "use strict";
 const fs = require("fs");
 const { execFileSync } = require("child_process");
 const args = process.argv.slice(2);
-const siteOut = args[0].startsWith("--site=") ? args.shift().slice("--site=".length) : null;
+const options = {};
+while (args.length && args[0].startsWith("--")) {
+  const [name, value] = args.shift().slice(2).split("=");
+  options[name] = value;
+}
+const siteOut = options.site || null;
 const [skeleton, constantsTool, moduleScript, face, licence, out, ...scripts] = args;
 const fromCore = what => execFileSync(process.execPath, [constantsTool, what], { encoding: "utf8" });
 let page = fs.readFileSync(skeleton, "utf8");
@@ -38,13 +47,52 @@ function lineMetrics(ttf) {
   const os2 = table("OS/2");
   return { ascent: ttf.readUInt16BE(os2 + 74) / em, descent: ttf.readUInt16BE(os2 + 76) / em };
 }
+// Each character's advance in the face, in units of its em: the page sets
+// and measures its text by them (the face has no kerning).
+function faceAdvances(ttf) {
+  const tables = {};
+  for (let i = 0, n = ttf.readUInt16BE(4); i < n; i++) {
+    const at = 12 + 16 * i;
+    tables[ttf.toString("latin1", at, at + 4)] = ttf.readUInt32BE(at + 8);
+  }
+  const em = ttf.readUInt16BE(tables.head + 18);
+  const metrics = ttf.readUInt16BE(tables.hhea + 34);
+  const advance = glyph => ttf.readUInt16BE(tables.hmtx + 4 * Math.min(glyph, metrics - 1));
+  const glyphs = new Map();
+  const cmap = tables.cmap;
+  for (let i = 0, n = ttf.readUInt16BE(cmap + 2); i < n; i++) {
+    const sub = cmap + ttf.readUInt32BE(cmap + 4 + 8 * i + 4);
+    if (ttf.readUInt16BE(sub) !== 4) continue; // the face's characters all lie in the basic plane
+    const segments = ttf.readUInt16BE(sub + 6) / 2;
+    const ends = sub + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments, offsets = deltas + 2 * segments;
+    for (let s = 0; s < segments; s++) {
+      const end = ttf.readUInt16BE(ends + 2 * s), start = ttf.readUInt16BE(starts + 2 * s);
+      const delta = ttf.readInt16BE(deltas + 2 * s), offset = ttf.readUInt16BE(offsets + 2 * s);
+      for (let c = start; c <= end && c !== 0xffff; c++) {
+        const index = offset === 0 ? c : ttf.readUInt16BE(offsets + 2 * s + offset + 2 * (c - start));
+        const glyph = offset !== 0 && index === 0 ? 0 : (index + delta) & 0xffff;
+        if (glyph) glyphs.set(String.fromCodePoint(c), advance(glyph));
+      }
+    }
+  }
+  return { em, advances: Object.fromEntries(glyphs) };
+}
+const first = options["first-screen"] ? JSON.parse(fs.readFileSync(options["first-screen"], "utf8")) : null;
+if (first) {
+  const window = /<div id="window">[\s\S]*?<\/svg>\s*<\/div>/;
+  if (!window.test(page)) throw new Error(skeleton + " lacks the window's element");
+  page = page.replace(window, () => `<div id="window">${first.markup}</div>`);
+}
 const faceData = fs.readFileSync(face);
 // The page's script: one closure over its parts, which share its names.
 const glue = [`const LL = (() => {\n"use strict";\n${fromCore("script")}`,
   ...scripts.map(file => `// ---- ${require("path").basename(file)}\n` + script(file)),
   "return ll;\n})();"].join("\n")
-  .replace("/*LL_FACE_METRICS*/null", () => JSON.stringify(lineMetrics(faceData)));
+  .replace("/*LL_FACE_METRICS*/null", () => JSON.stringify(lineMetrics(faceData)))
+  .replace("/*LL_FACE_ADVANCES*/null", () => JSON.stringify(faceAdvances(faceData)))
+  .replace("/*LL_FIRST_SCREEN*/null", () => (first ? JSON.stringify(first.drawing) : "null"));
 put("/*LL_STYLES*/", fromCore("styles"));
+put("/*LL_FIT_MODULE*/", options.fit ? fs.readFileSync(options.fit).toString("base64") : "");
 put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
 put("/*LL_FACE*/", faceData.toString("base64"));

@@ -97,7 +97,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   render(n);
   return add(n);
 };
-ll.textWidth = (text, px, bold) => { useFont(measureCtx, px, bold); return measureCtx.measureText(text).width; };
+ll.textWidth = textWidth;
 ll.lineHeight = (px, bold) => { const m = metrics(px, bold); return m.ascent + m.descent; };
 
 function place(el, x, y, w, h) {
@@ -114,7 +114,7 @@ const makers = {
   panel: makePanel,
 };
 function makeButton(n, c) {
-  const el = document.createElement("button");
+  const el = element("button");
   el.type = "button";
   el.className = "btn";
   el.textContent = c.text;
@@ -129,15 +129,15 @@ function makeButton(n, c) {
   return el;
 }
 function makeChoice(n, c, type) {           // the whole rectangle, caption included, clicks
-  const el = document.createElement("label");
+  const el = element("label");
   el.className = type === "checkbox" ? "check" : "option";
-  const input = document.createElement("input");
+  const input = element("input");
   input.type = type;
   if (type === "radio") input.name = "pen";
-  input.checked = !!c.value;
+  if (!takenOver.has(input)) input.checked = !!c.value;
   el.appendChild(input);
   if (type === "radio") {
-    const caption = document.createElement("span");
+    const caption = element("span");
     caption.textContent = c.text;
     caption.style.color = colour(c.fore);
     el.appendChild(caption);
@@ -146,10 +146,10 @@ function makeChoice(n, c, type) {           // the whole rectangle, caption incl
   return el;
 }
 function makeBox(n, c, combo) {
-  const el = document.createElement("input");
+  const el = element("input");
   el.type = "text";
   el.className = combo ? "box combo" : "box";
-  el.value = c.text;
+  if (!takenOver.has(el)) el.value = c.text;
   el.spellcheck = false;
   el.autocomplete = "off";
   el.style.textAlign = c.right ? "right" : "left";
@@ -157,7 +157,7 @@ function makeBox(n, c, combo) {
   if (combo) {
     // The speed box: an editable field with its list's arrow button at
     // its right end, which opens the list and closes it again.
-    const arrow = document.createElement("div");
+    const arrow = element("div");
     arrow.className = "drop";
     arrow.addEventListener("pointerdown", e => {
       e.preventDefault();
@@ -186,14 +186,14 @@ function fitBoxText(n) {
   e.style.paddingLeft = leftNow === left ? "" : leftNow + "px";
 }
 function makeFrame(n, c) {                  // etched border through its caption's middle
-  const el = document.createElement("div");
+  const el = element("div");
   el.className = "frame";
   el.style.background = colour(c.back);
   const lh = ll.lineHeight(c.px, c.bold);
-  const edge = document.createElement("div");
+  const edge = element("div");
   edge.className = "edge";
   edge.style.top = Math.floor(lh / 2) + "px";
-  const caption = document.createElement("span");
+  const caption = element("span");
   caption.className = "caption";
   caption.textContent = c.text;
   Object.assign(caption.style, { color: colour(c.fore), background: colour(c.back), lineHeight: lh + "px" });
@@ -202,12 +202,12 @@ function makeFrame(n, c) {                  // etched border through its caption
   return el;
 }
 function makePanel(n, c) {                  // sunken border, drawing, line items
-  const el = document.createElement("div");
+  const el = element("div");
   el.className = "panel";
-  const inside = document.createElement("div");
+  const inside = element("div");
   inside.className = "inside";
   inside.style.background = colour(c.back);
-  const canvas = document.createElement("canvas");
+  const canvas = element("canvas");
   const lines = svg("svg", { width: PANEL.width, height: PANEL.height, class: "lines" });
   inside.append(canvas, lines);
   el.appendChild(inside);
@@ -242,8 +242,16 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
 };
 ll.addSpeedChoice = text => speedList.add(text);
 ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
-// A control queues the command the C++ named for it, whatever it is.
-ll.onClick = (h, kind, arg) => { nodes[h].actor.addEventListener("click", () => post(kind, arg)); };
+// A control queues the command the C++ named for it, whatever it is: the
+// control carries it, and one listener for them all is there from the
+// first screen on.
+ll.onClick = (h, kind, arg) => { nodes[h].actor.setAttribute("data-command", kind + " " + arg); };
+win.addEventListener("click", e => {
+  const control = e.target.closest ? e.target.closest("[data-command]") : null;
+  if (!control) return;
+  const [kind, arg] = control.getAttribute("data-command").split(" ").map(Number);
+  post(kind, arg);
+});
 // A line's name at its head: bold, centred, in front of the panel's lines.
 ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
   const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, panel.lines);

@@ -107,25 +107,18 @@ const toggleFullScreen = () => setFullScreen(!fullScreen());
 const cover = document.getElementById("cover");
 let sheet = null;                         // the sheet's drawing while it is up
 ll.startKeySheet = () => { sheet = svg("svg", {}); cover.replaceChildren(sheet); };
-// A text as wide as the face's own advances make it, as the desktop sets
-// it: some engines round each advance to whole pixels, or widen a bold
-// face's, and along a line of the sheet that drifts by several pixels.
-// Measured at twenty times the size, where that rounding is lost, and in
-// the regular weight, whose advances the desktop's bold keeps.
-const ADVANCE_SCALE = 20;
-function faceWidth(text, px) {
-  useFont(measureCtx, px * ADVANCE_SCALE, false);
-  return measureCtx.measureText(text).width / ADVANCE_SCALE;
-}
 ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
   const box = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, sheet);
   const m = metrics(px, bold);
   // The line's ascent and descent centred on the run's height, its
   // baseline on a whole pixel of the screen, as the desktop sets a line.
   const baseline = Math.round(y + (h - m.ascent - m.descent) / 2 + m.ascent) - y;
+  // As wide as the face's advances make it, as the desktop sets it: some
+  // engines round each advance to whole pixels, or widen a bold face's, and
+  // along a line of the sheet that drifts by several pixels.
   const run = svg("text", { y: baseline, "font-size": px,
                             "font-weight": bold ? 700 : 400, fill: colour(rgb),
-                            textLength: faceWidth(text, px), lengthAdjust: "spacing" }, box);
+                            textLength: textWidth(text, px), lengthAdjust: "spacing" }, box);
   run.setAttributeNS("http://www.w3.org/XML/1998/namespace", "xml:space", "preserve"); // keys stand two spaces apart
   run.textContent = text;
 };

@@ -6,16 +6,32 @@ const COMMAND = LESSON.commands;          // the commands' numbers, by name
 const SVG = "http://www.w3.org/2000/svg";
 const win = document.getElementById("window");
 const itemsSvg = document.getElementById("items");
-// Text is measured off the document: a canvas of the document resolves its
-// font through the document's styles, so each measure between two new
-// elements would restyle the whole page.
-const measureCtx = (window.OffscreenCanvas ? new OffscreenCanvas(1, 1) : document.createElement("canvas")).getContext("2d");
 const nodes = [];                         // every handle the C++ holds
 let panel = null;                         // the panel's drawing and line layer
 let scale = 1;
 
 const ll = { queue: [], wake: null, busy: false, ready: false, closed: false, prompt: false,
-             sleeps: 0, depth: 0, deepest: 0, runsEnded: 0, module: null, scale: 1 };
+             sleeps: 0, depth: 0, deepest: 0, runsEnded: 0, module: null, scale: 1,
+             takesClicks: false, buildingFirstScreen: !!window.llBuildingFirstScreen };
+
+// The window's elements, as the C++ makes them. The page as delivered may
+// hold its first screen already, made by these same calls when the page was
+// built, each element numbered in the order it was made: the C++ then takes
+// over those very elements in that order instead of making new ones, and
+// what the teacher did to them meanwhile (a tick, a typed speed) stays.
+const firstScreen = [];
+for (const e of document.querySelectorAll("#window [data-made]")) firstScreen[+e.getAttribute("data-made")] = e;
+const takenOver = new WeakSet();
+let made = 0;
+function element(tag, ns) {
+  const k = made++;
+  const ready = firstScreen[k];
+  if (ready && ready.localName === tag) { takenOver.add(ready); return ready; }
+  if (ready) console.error("the first screen's element", k, "is a", ready.localName, "not a", tag);
+  const e = ns ? document.createElementNS(ns, tag) : document.createElement(tag);
+  if (ll.buildingFirstScreen) e.setAttribute("data-made", k);
+  return e;
+}
 
 const colour = rgb => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 const font = (px, bold) => (bold ? "bold " : "") + px + "px LessonFace";
@@ -26,20 +42,26 @@ function useFont(ctx, px, bold) {
   if (ctx.llFont !== f) { ctx.font = f; ctx.llFont = f; }
 }
 function svg(tag, attrs, parent) {
-  const e = document.createElementNS(SVG, tag);
+  const e = element(tag, SVG);
   for (const k in attrs) e.setAttribute(k, attrs[k]);
   if (parent) parent.appendChild(e);
   return e;
+}
+// Text measured as the face's advances add up (the build puts them here),
+// as the desktop measures it and off the document: the same in every
+// engine, whatever it rounds or widens, bold or not, and the same when the
+// page is made at build time.
+const FACE = /*LL_FACE_ADVANCES*/null;
+function textWidth(text, px) {
+  let units = 0;
+  for (const ch of text) units += FACE.advances[ch] || 0;
+  return units * px / FACE.em;
 }
 // The line's ascent and descent in whole pixels, from the face's Windows
 // metrics as the desktop reads them (the page's build puts them here);
 // the browser's own measure would take another table of the face.
 const FACE_METRICS = /*LL_FACE_METRICS*/null;
-function metrics(px, bold) {
-  if (FACE_METRICS)
-    return { ascent: Math.round(px * FACE_METRICS.ascent), descent: Math.round(px * FACE_METRICS.descent) };
-  useFont(measureCtx, px, bold);
-  const m = measureCtx.measureText("Ａあ");
-  return { ascent: Math.round(m.fontBoundingBoxAscent), descent: Math.round(m.fontBoundingBoxDescent) };
+function metrics(px) {
+  return { ascent: Math.round(px * FACE_METRICS.ascent), descent: Math.round(px * FACE_METRICS.descent) };
 }
 function add(node) { nodes.push(node); return nodes.length - 1; }

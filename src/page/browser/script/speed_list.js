@@ -3,7 +3,7 @@
 // box's text. It opens from its arrow (mouse, finger or pen) and from the
 // keyboard (Alt+↓ or F4 in the box); ↑/↓ move, Return picks, Esc closes.
 const speedList = (() => {
-  const list = document.createElement("div");
+  const list = element("div");
   list.id = "speed-list";
   list.setAttribute("role", "listbox");
   list.style.display = "none";
@@ -33,7 +33,7 @@ const speedList = (() => {
     box.focus();
   }
   function add(text) {
-    const item = document.createElement("div");
+    const item = element("div");
     item.setAttribute("role", "option");
     item.textContent = text;
     item.addEventListener("pointerdown", e => { e.preventDefault(); e.stopPropagation(); pick(items().indexOf(item)); });

@@ -34,6 +34,8 @@ function onFrame() {
 function flush() {
   for (const n of dirty) render(n);
   dirty.clear();
+  if (ll.buildingFirstScreen) ll.firstDrawing = { ops: [...(ll.firstDrawing ? ll.firstDrawing.ops : []), ...drawing],
+                                                  back: panel.back, fore: panel.fore };
   if (drawing.length) drawBatch(drawing);
   drawing = [];
   ll.prompt = false;
@@ -119,6 +121,8 @@ ll.close = () => {
 };
 ll.shown = panelHandle => {
   flush(); // the first frame shows the lesson as loaded
+  firstScreen.length = 0; // taken over, all of it
+  ll.takesClicks = true;
   nodes[panelHandle].actor.focus({ preventScroll: true }); // the panel holds the focus at first
   requestAnimationFrame(() => { window.llFirstPaint = performance.now(); });
 };

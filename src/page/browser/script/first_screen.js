@@ -1,0 +1,22 @@
+// The first screen as the page is delivered: the window the build made from
+// the very calls the C++ makes at start, fitted to the screen from its first
+// frame (window.llFirstFit, by the core's own fit) and its panel drawn from
+// what the build recorded. The C++ takes it over when it is ready, changing
+// nothing; a click meanwhile waits in the queue for it.
+const FIRST_SCREEN = /*LL_FIRST_SCREEN*/null;
+(function showFirstScreen() {
+  if (!FIRST_SCREEN || ll.buildingFirstScreen || !firstScreen.length || !window.llFirstFit) return;
+  ll.applyFit(...window.llFirstFit);
+  ll.takesClicks = true;
+  // The panel's first drawing is text: drawn once the face has loaded,
+  // which the core too waits for before it takes over.
+  const canvas = win.querySelector(".panel canvas");
+  const provisional = { canvas, ctx: canvas.getContext("2d"), back: FIRST_SCREEN.back, fore: FIRST_SCREEN.fore, k: 0 };
+  document.fonts.load(font(12, false)).then(() => {
+    if (panel) return; // the core was quicker
+    panel = provisional;
+    fitDrawing(); // at the screen's device pixels, cleared
+    drawBatch(FIRST_SCREEN.ops);
+    ll.firstScreenDrawn = true;
+  });
+})();

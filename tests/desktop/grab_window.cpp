@@ -255,18 +255,8 @@ QImage boxesPicture(Shell &shell)
     return picture;
 }
 
-// Whether the scenario button `name` starts a manual run.
-bool isManualButton(const ControlEntry &button)
-{
-    switch (Scenario(button.command.arg)) {
-    case Scenario::asanManual:
-    case Scenario::bsanManual:
-    case Scenario::asanBsanManual:
-    case Scenario::busManual:
-    case Scenario::asanBusManual: return true;
-    default: return false;
-    }
-}
+// Whether the scenario button `button` starts a manual run.
+bool isManualButton(const ControlEntry &button) { return !isAutomatic(Scenario(button.command.arg)); }
 
 // Clicks 次 in every manual wait until the wait at `minute`, and there takes
 // the picture and ends the lesson, which unwinds the run. Each wait is found

@@ -14,7 +14,8 @@
 // saves instead the window at the end of the run behind the scenario button
 // BUTTON (a1, b2, abus2...), or, for a manual run, in its first wait at
 // minute M or after;
-// with --overlays all every check box is ticked first. The automatic minutes
+// with --overlays all every check box is ticked first and the lines named
+// (L). The automatic minutes
 // pass at speed 0, inside the button's click; a manual run is stepped by
 // clicks on 次, one a wait.
 // The lesson is driven as the tests drive it: clicks on its controls and
@@ -277,7 +278,8 @@ void stepUntil(Shell &shell, int minute, QImage &picture)
 }
 
 // The window after the run of the scenario button `button`, or in a manual
-// run's wait at `minute`, with every check box ticked when `overlays` says so.
+// run's wait at `minute`, with every check box ticked and the lines named when
+// `overlays` says so.
 QImage scenarioPicture(Shell &shell, const ControlEntry &button, std::optional<int> minute, bool overlays)
 {
     if (overlays) {
@@ -285,6 +287,7 @@ QImage scenarioPicture(Shell &shell, const ControlEntry &button, std::optional<i
             if (control.kind == ControlKind::checkBox && !shell.find<QCheckBox>(control.name)->isChecked())
                 shell.click(control.name);
         }
+        shell.pressKey(Qt::Key_L);
     }
     shell.setSpeed("0");
     QImage picture;

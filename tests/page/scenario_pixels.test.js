@@ -1,6 +1,6 @@
 // Every scenario ends on the page as it ends on the desktop, every check
-// box ticked: the traces, the figures, the guides, the time guide and the
-// value boxes held pixel by pixel against the desktop window's picture of
+// box ticked and the lines named (L): the traces, the figures, the guides,
+// the time guide, the value boxes and the names held pixel by pixel against the desktop window's picture of
 // the same run (grab-window --scenario), and the manual runs also in their
 // waits at the minutes where walkers and bus meet. The page is driven as a
 // teacher drives it: the check boxes and the button clicked, a manual run
@@ -132,11 +132,12 @@ forEachEngine(engine => {
   }
 
   for (const { button, minutes = [], key } of kScenarios) {
-    test(`${button}, every check box ticked: the end${minutes.map(m => `, minute ${m}`).join("")} as on the desktop`, async t => {
+    test(`${button}, every check box ticked, the lines named: the end${minutes.map(m => `, minute ${m}`).join("")} as on the desktop`, async t => {
       assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
       await lesson.navigated();
       const boxes = await lesson.page.$$eval("input[type=checkbox]", es => es.map(e => e.closest("[id]").id));
       for (const box of boxes) await lesson.check(box);
+      await lesson.page.keyboard.press("l"); // the lines named at their heads
       await lesson.setSpeed(0);
       await lesson.click(button);
       const wrong = [], held = [];

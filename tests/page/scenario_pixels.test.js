@@ -75,6 +75,28 @@ function inkColumns(png, [x, y, w, h]) {
 }
 
 describe("the cluster rule", () => {
+  test("differing pixels join their eight neighbours, not pixels two apart", () => {
+    // 12 × 12 pictures, black against white where each case marks.
+    const picture = marked => {
+      const png = { width: 12, height: 12, data: Buffer.alloc(12 * 12 * 4, 255) };
+      for (const [x, y] of marked) png.data.fill(0, 4 * (12 * y + x), 4 * (12 * y + x) + 3);
+      return png;
+    };
+    const cases = {
+      "a diagonal": [[1, 1], [2, 2], [3, 3], [4, 4]],
+      "a dotted row": [[1, 5], [3, 5], [5, 5], [7, 5]],
+      "a block and a dot": [[8, 8], [9, 8], [8, 9], [9, 9], [1, 10]],
+    };
+    const seen = {};
+    for (const [name, marked] of Object.entries(cases))
+      seen[name] = differingClusters(picture(marked), picture([]), 96).clusters.map(c => [c.size, c.box]);
+    assert.deepEqual(seen, {
+      "a diagonal": [[4, [1, 1, 4, 4]]],
+      "a dotted row": [[1, [1, 5, 1, 1]], [1, [3, 5, 1, 1]], [1, [5, 5, 1, 1]], [1, [7, 5, 1, 1]]],
+      "a block and a dot": [[4, [8, 8, 2, 2]], [1, [1, 10, 1, 1]]],
+    });
+  });
+
   test("a value box's last digit cut off fails; glyph edges blended otherwise pass", { skip: !fs.existsSync(grabTool) && "the desktop's grab tool is not built" }, () => {
     // A-san and the bus meet at minute 40 at 2000 m: A-san's value box
     // stands at the panel's left, its top 15 pixels above the 2000 m row.

@@ -71,7 +71,10 @@ void PageBuilder::buildItems(PageHandles &handles)
         const int px = look::pixelSize(look::textPoints(item.points));
         if (item.kind == ItemKind::label && item.sizedToText) {
             // The label takes its text's size in its font; its top left stays.
-            rect.w = int(std::ceil(PageText::width(item.text, px, item.bold)));
+            // The face has no bold of its own, and the desktop's emboldened
+            // glyphs keep their advances: the width is the regular one's,
+            // whatever an engine that widens emboldened glyphs measures.
+            rect.w = int(std::ceil(PageText::width(item.text, px, false)));
             rect.h = PageText::lineHeight(px, item.bold);
         }
         handles.byName[item.name] = ll_add_item(

@@ -83,13 +83,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
-                "          dropButtonWidth: %d, bevelWidth: %d },\n"
+                "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
-                look::kBevelWidth);
+                look::kBevelWidth, look::kBoxFitSlack);
 }
 
 void styles()

@@ -1,7 +1,8 @@
 // Both shells show the same pixels: the page as it opens, against the
 // desktop window as it opens (grabbed offscreen by the desktop's own grab
 // tool), pixel by pixel. Glyphs are drawn by two different rasterisers, so
-// their edges differ a little; everything else must match.
+// their edges differ a little; everything else must match: few pixels
+// differ, and none of them in a cluster larger than a glyph's edge leaves.
 "use strict";
 const { test, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -11,14 +12,11 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
+const { kTolerance, differingClusters, largeClusters, described } = require("./lib/pixel_clusters");
 
 const root = path.resolve(__dirname, "../..");
 const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
 
-// Pixels whose largest channel differs by more than this: a glyph's edge
-// blended another way stays under it, a line or a face in another place
-// or colour does not.
-const kTolerance = 96;
 // Measured today: 0.16 % of the window, all at the edges of glyphs; a
 // line of the layout a pixel off, or a bevel without its inner ring, passes
 // 0.25 %.
@@ -40,13 +38,9 @@ forEachEngine(engine => {
     const page = PNG.sync.read(Buffer.from(await lesson.page.screenshot({ type: "png" })));
     assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
 
-    let differing = 0;
-    for (let i = 0; i < page.data.length; i += 4) {
-      const d = Math.max(Math.abs(page.data[i] - desktop.data[i]), Math.abs(page.data[i + 1] - desktop.data[i + 1]),
-                         Math.abs(page.data[i + 2] - desktop.data[i + 2]));
-      if (d > kTolerance) differing++;
-    }
+    const { differing, clusters } = differingClusters(page, desktop, kTolerance);
     const share = differing / (page.width * page.height);
     assert.ok(share <= kMostDiffering, `${differing} pixels differ (${(100 * share).toFixed(2)} %)`);
+    assert.deepEqual(largeClusters(clusters).map(described), [], "clusters beyond a glyph's edge");
   });
 });

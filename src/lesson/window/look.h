@@ -18,6 +18,11 @@ inline constexpr Rgb kDarkShadow = Rgb::hex(0x404040);
 inline constexpr Rgb kHighlight = Rgb::hex(0xFFFFFF);
 inline constexpr Rgb kLight = Rgb::hex(0xD4D0C8);
 inline constexpr int kBevelWidth = 2;
+// A right-aligned text box's text still fits inside its margins while its
+// width, rounded to whole pixels, is at most this much wider than they
+// leave: the desktop's box counts one pixel for its cursor within two it
+// keeps beyond the margins. Only wider text takes the margins.
+inline constexpr int kBoxFitSlack = 1;
 
 struct BevelRing {
     bool hasTopLeft; // a raised button's inner ring keeps the face's own colour there

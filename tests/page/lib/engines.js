@@ -49,6 +49,7 @@ const faults = {
     firefox: "Firefox paints bold captions lighter and sets button captions higher: 0.31 % of pixels differ",
     webkit: "WebKit sets glyphs otherwise: 0.52 % of pixels differ",
   },
+  boxGlyphs: { webkit: "WebKit sets the time value's 27 px digits up to a pixel otherwise: clusters of up to 90 px differ inside the box" },
   labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   focusMark: { webkit: "WebKit draws the dotted focus outline in grey dots, not black" },
   scaledCrisp: { webkit: "WebKit draws the scaled window soft, as if stretched from one device pixel per CSS pixel" },

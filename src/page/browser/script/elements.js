@@ -5,6 +5,10 @@
 // A line of odd width on whole pixels covers whole pixels when its centre
 // lies half a pixel in, like the desktop's aliased pen.
 const lineOffset = width => (width % 2 ? 0.5 : 0);
+// An end of a line item: the aliased pen takes a half pixel (B-san's rows)
+// as the whole pixel before it, so an odd line covers the same whole rows
+// in every engine instead of straddling one.
+const lineEnd = (v, width) => (width % 2 ? Math.floor(v) + 0.5 : v);
 // What each element shows, as last set: a step sets only what changed, since
 // setting even the same value again makes the browser style and lay it out anew.
 const shown = new WeakMap();
@@ -18,10 +22,10 @@ function changed(el, key, value) {
 const attr = (el, name, value) => { if (changed(el, name, value)) el.setAttribute(name, value); };
 const styled = (el, prop, value) => { if (changed(el, "style." + prop, value)) el.style[prop] = value; };
 function renderLine(n) {
-  const o = lineOffset(n.width);
+  const w = n.width;
   const e = n.el;
-  attr(e, "x1", n.x1 + o); attr(e, "y1", n.y1 + o);
-  attr(e, "x2", n.x2 + o); attr(e, "y2", n.y2 + o);
+  attr(e, "x1", lineEnd(n.x1, w)); attr(e, "y1", lineEnd(n.y1, w));
+  attr(e, "x2", lineEnd(n.x2, w)); attr(e, "y2", lineEnd(n.y2, w));
   if (n.stroke) attr(e, "stroke", n.stroke); // the pen's preview takes the pen's colour
   attr(e, "stroke-width", n.width);
   attr(e, "stroke-linecap", n.dashed ? "butt" : "round");
@@ -171,6 +175,8 @@ function makeBox(n, c, combo) {
 }
 // A right-aligned box's text wider than its margins leave may take them,
 // up to the bevel, as the desktop's box shows it: no last digit is cut off.
+// Text that fits starts, as on the desktop, its rounded width before the
+// right margin, on a whole pixel, not where its fractional width would.
 function fitBoxText(n) {
   const e = n.input;
   if (!n.margins) {
@@ -178,11 +184,19 @@ function fitBoxText(n) {
     n.margins = [parseFloat(style.paddingLeft), parseFloat(style.paddingRight)];
   }
   const [left, right] = n.margins;
-  const over = Math.max(0, ll.textWidth(e.value, n.px, n.bold) - (n.w - left - right));
+  const width = ll.textWidth(e.value, n.px, n.bold), whole = Math.round(width);
   const bevel = LESSON.look.bevelWidth;
-  const rightNow = Math.max(bevel, right - over);
+  let rightNow = right, leftNow = left;
+  if (whole <= n.w - left - right + LESSON.look.boxFitSlack) {
+    rightNow = right + whole - width;
+    // The field as wide as the text at least, or it would scroll.
+    leftNow = Math.max(bevel, Math.min(left, Math.floor(n.w - rightNow - width - 1e-3)));
+  } else {
+    const over = width - (n.w - left - right);
+    rightNow = Math.max(bevel, right - over);
+    leftNow = Math.max(bevel, left - (over - (right - rightNow)));
+  }
   e.style.paddingRight = rightNow === right ? "" : rightNow + "px";
-  const leftNow = Math.max(bevel, left - (over - (right - rightNow)));
   e.style.paddingLeft = leftNow === left ? "" : leftNow + "px";
 }
 function makeFrame(n, c) {                  // etched border through its caption's middle

@@ -25,7 +25,6 @@ function onPath(...candidates) {
 // reason, which the test prints when it skips that part.
 const limits = {
   touch: { webkit: "WebKitWebDriver delivers touch pointer actions as mouse events" },
-  deviceScale: { webkit: "WebKitWebDriver cannot set the device pixel ratio" },
   chordedButtons: { webkit: "WebKitWebDriver reports the release of a second button as the first's, and keeps the second held" },
   keysInFullScreen: { webkit: "WebKitWebDriver leaves full screen itself before it delivers a key" },
   clipboardRead: {
@@ -47,7 +46,6 @@ const faults = {
   },
   labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   focusMark: { webkit: "WebKit draws the dotted focus outline in grey dots, not black" },
-  scaledCrisp: { webkit: "WebKit draws the scaled window soft, as if stretched from one device pixel per CSS pixel" },
 };
 const knownFault = (engine, what) => (faults[what] && faults[what][engine]) || false;
 

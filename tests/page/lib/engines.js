@@ -42,6 +42,12 @@ const faults = {
   firstScreen: { webkit: "WebKit sets glyphs otherwise: 0.52 % of pixels differ" },
   labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   focusMark: { webkit: "WebKit draws the dotted focus outline in grey dots, not black" },
+  // With the panel's drawing in memory (sharp at any scale), WebKit paints
+  // the line items over it again with the drawing, and rounds the corner
+  // pixels of a 3-pixel line's round end one way on the first paint and
+  // the other on a repaint of the whole drawing: two pixels at the time
+  // axis's end.
+  repaintedEnds: { webkit: "WebKit sets a 3-pixel line's round end a pixel longer when it repaints the whole panel" },
 };
 const knownFault = (engine, what) => (faults[what] && faults[what][engine]) || false;
 

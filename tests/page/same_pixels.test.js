@@ -19,10 +19,10 @@ const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests
 // blended another way stays under it, a line or a face in another place
 // or colour does not.
 const kTolerance = 96;
-// Measured: 0.16 % of the window in Chromium and in Firefox, all at the
-// edges of glyphs; a line of the layout a pixel off, or a bevel without its
-// inner ring, passes 0.25 %.
-const kMostDiffering = 0.0025;
+// Measured: 0.04 % of the window in Chromium and in Firefox, all at the
+// edges of glyphs (0.16 % while each engine made its own bold); one grid
+// line or the lane's divider a pixel off passes 0.1 % (0.13 % and more).
+const kMostDiffering = 0.001;
 
 // Where each control's one line of text stands: the mean row of its dark
 // ink, inside the bevel. Each engine rounds the face's metrics its own way,

@@ -1,15 +1,21 @@
 // Makes the one self-contained page: the page skeleton with the styles and
 // constants the core writes, the page's script, the compiled module (its
 // WebAssembly inside), the face and the face's licence put in their places.
-// Usage: node make_page.cjs [--site=site-page.html] page.html page-constants.js module.js face.ttf
-//        licence.txt out.html script/*.js...  (the page's script, in the order it runs)
+// Usage: node make_page.cjs [--site=site-page.html] [--bold=bold.ttf] page.html page-constants.js module.js
+//        face.ttf licence.txt out.html script/*.js...  (the page's script, in the order it runs)
 // --site also writes the same page as the offline app's: it names its manifest
-// and registers its worker, both from its own origin.
+// and registers its worker, both from its own origin. --bold gives the face's
+// bold, embedded beside it; without it each browser makes its own.
 "use strict";
 const fs = require("fs");
 const { execFileSync } = require("child_process");
 const args = process.argv.slice(2);
-const siteOut = args[0].startsWith("--site=") ? args.shift().slice("--site=".length) : null;
+const options = {};
+while (args[0].startsWith("--")) {
+  const [name, value] = args.shift().slice(2).split(/=(.*)/s);
+  options[name] = value;
+}
+const siteOut = options.site || null;
 const [skeleton, constantsTool, moduleScript, face, licence, out, ...scripts] = args;
 const fromCore = what => execFileSync(process.execPath, [constantsTool, what], { encoding: "utf8" });
 let page = fs.readFileSync(skeleton, "utf8");
@@ -48,6 +54,8 @@ put("/*LL_STYLES*/", fromCore("styles"));
 put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
 put("/*LL_FACE*/", faceData.toString("base64"));
+put("/*LL_BOLD_FACE*/", options.bold ? '@font-face { font-family: "LessonFace"; font-weight: 700; src: url(data:font/ttf;base64,'
+  + fs.readFileSync(options.bold).toString("base64") + ') format("truetype"); }' : "");
 put("<!--LL_FACE_LICENCE-->", notice);
 // The offline app's page: its policy lets in, from its own origin only, the
 // manifest, the worker and the manifest's icons; the rest stays as strict.

@@ -57,6 +57,15 @@ constexpr double textPoints(double points) { return points > 0 ? points : kDefau
 // Points to whole pixels on the 96 dpi grid: 1 pt = 4/3 px, a half upwards.
 inline int pixelSize(double points) { return int(std::lround(points * 4.0 / 3.0)); }
 
+// One line of text centred in a box of `boxHeight` pixels, as the desktop's
+// toolkit centres a caption or a text box's text: the line is the face's
+// ascent and descent at its size, unrounded, and its baseline lands on the
+// whole pixel nearest, a half downwards. Pixels from the box's top.
+inline int centredBaseline(int boxHeight, double ascent, double descent)
+{
+    return int(std::floor((boxHeight - ascent - descent) / 2 + ascent + 0.5));
+}
+
 // The speed box's arrow button at its right end.
 inline constexpr int kDropButtonWidth = 20;
 

@@ -227,7 +227,7 @@ function makePanel(n, c) {                  // sunken border, drawing, line item
   el.appendChild(inside);
   n.inner = inside;
   n.actor = el;
-  panel = { canvas, ctx: canvas.getContext("2d"), lines, inside, back: colour(c.back), fore: colour(c.fore), k: 0 };
+  panel = { canvas, ctx: drawingContext(canvas), lines, inside, back: colour(c.back), fore: colour(c.fore), k: 0 };
   fitDrawing();
   listenPanel(canvas);
   return el;

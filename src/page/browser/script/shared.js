@@ -42,4 +42,11 @@ function metrics(px, bold) {
   const m = measureCtx.measureText("Ａあ");
   return { ascent: Math.round(m.fontBoundingBoxAscent), descent: Math.round(m.fontBoundingBoxDescent) };
 }
+// The face's own ascent and descent at a size, unrounded.
+ll.faceLine = (px, bold) => {
+  if (FACE_METRICS) return { ascent: px * FACE_METRICS.ascent, descent: px * FACE_METRICS.descent };
+  useFont(measureCtx, px, bold);
+  const m = measureCtx.measureText("Ａあ");
+  return { ascent: m.fontBoundingBoxAscent, descent: m.fontBoundingBoxDescent };
+};
 function add(node) { nodes.push(node); return nodes.length - 1; }

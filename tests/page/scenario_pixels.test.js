@@ -24,10 +24,9 @@ const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests
 // Where an engine's own glyph setting, a known fault of the page, leaves
 // larger clusters, those wholly inside such elements are left out there
 // (and named in the test's diagnostics); everything else is held as in
-// the other engines. Measured: Firefox's captions set higher leave 67 to
-// 72 px inside 終了 and the Ｂさん buttons; WebKit's time value digits 64
-// to 90 px inside its box.
-const kGlyphPlaces = { captionPlace: "#window button", boxGlyphs: "#window .box" };
+// the other engines. Measured: WebKit's time value digits leave 64 to 90 px
+// inside its box.
+const kGlyphPlaces = { boxGlyphs: "#window .box" };
 
 // Each scenario button, the manual runs' minutes held besides the end, and
 // how 次 is pressed: the two pairs' meetings (B-san overtakes A-san at 30;

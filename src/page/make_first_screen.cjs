@@ -11,12 +11,20 @@ const [pageFile, out] = process.argv.slice(2);
 const html = fs.readFileSync(pageFile, "utf8");
 
 
-// A 2D context that draws nothing: the page measures text by the face's
-// advances, which the build gave it, and records the drawing itself.
+// A 2D context that measures text as the face's advances add up, as
+// Chromium and Firefox set this face, and draws nothing: the page records
+// the drawing itself.
+const face = JSON.parse((/const FACE = (\{.*?\});\n/.exec(html) || [])[1] || "null");
+if (!face) throw new Error(pageFile + " lacks the face's advances");
 function context() {
   return {
     font: "12px sans-serif",
-    measureText: () => ({ width: 0 }),
+    measureText(text) {
+      const px = Number((/(\d+(?:\.\d+)?)px/.exec(this.font) || [0, 12])[1]);
+      let units = 0;
+      for (const ch of text) units += face.advances[ch] || 0;
+      return { width: units * px / face.em };
+    },
     setTransform() {}, fillRect() {}, clearRect() {}, fillText() {}, beginPath() {}, moveTo() {}, lineTo() {},
     stroke() {}, save() {}, restore() {},
   };

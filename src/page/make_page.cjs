@@ -1,11 +1,13 @@
 // Makes the one self-contained page: the page skeleton with the styles and
 // constants the core writes, the page's script, the compiled module (its
 // WebAssembly inside), the face and the face's licence put in their places.
-// Usage: node make_page.cjs [--site=site-page.html] [--first-screen=first-screen.json --fit=page-fit.wasm]
+// Usage: node make_page.cjs [--site=site-page.html] [--bold=bold.ttf]
+//        [--first-screen=first-screen.json --fit=page-fit.wasm]
 //        page.html page-constants.js module.js face.ttf licence.txt out.html
 //        script/*.js...  (the page's script, in the order it runs)
 // --site also writes the same page as the offline app's: it names its manifest
-// and registers its worker, both from its own origin.
+// and registers its worker, both from its own origin. --bold gives the face's
+// bold, embedded beside it; without it each browser makes its own.
 // --first-screen puts in the window's first screen, as make_first_screen.cjs
 // made it from this same page without one, and --fit the module that fits
 // it to the screen before the lesson's own module is ready.
@@ -15,7 +17,7 @@ const { execFileSync } = require("child_process");
 const args = process.argv.slice(2);
 const options = {};
 while (args.length && args[0].startsWith("--")) {
-  const [name, value] = args.shift().slice(2).split("=");
+  const [name, value] = args.shift().slice(2).split(/=(.*)/s);
   options[name] = value;
 }
 const siteOut = options.site || null;
@@ -96,6 +98,8 @@ put("/*LL_FIT_MODULE*/", options.fit ? fs.readFileSync(options.fit).toString("ba
 put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
 put("/*LL_FACE*/", faceData.toString("base64"));
+put("/*LL_BOLD_FACE*/", options.bold ? '@font-face { font-family: "LessonFace"; font-weight: 700; src: url(data:font/ttf;base64,'
+  + fs.readFileSync(options.bold).toString("base64") + ') format("truetype"); }' : "");
 put("<!--LL_FACE_LICENCE-->", notice);
 // The offline app's page: its policy lets in, from its own origin only, the
 // manifest, the worker and the manifest's icons; the rest stays as strict.

@@ -26,6 +26,9 @@ EM_JS(int, ll_add_panel_label, (int x, int y, int w, int h, const char *text, in
 EM_JS(int, ll_add_panel_line, (float x1, float y1, float x2, float y2, int colour, int width), {
     return LL.addPanelLine(x1, y1, x2, y2, colour, width);
 });
+EM_JS(void, ll_place_caption, (int handle, int baseline, int height, int px, int bold), {
+    LL.placeCaption(handle, baseline, height, px, bold);
+});
 EM_JS(void, ll_add_speed_choice, (const char *text), { LL.addSpeedChoice(UTF8ToString(text)); });
 EM_JS(void, ll_set_focus_order, (int handle, int position), { LL.setFocusOrder(handle, position); });
 EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, kind, arg); });
@@ -36,6 +39,13 @@ namespace lesson::web {
 namespace {
 
 int rgb(Rgb colour) { return int(colour.hex()); }
+
+// The controls that show one line centred in their box.
+bool hasOneLine(ControlKind kind)
+{
+    return kind == ControlKind::standardButton || kind == ControlKind::colouredButton ||
+           kind == ControlKind::textBox || kind == ControlKind::comboBox;
+}
 
 } // namespace
 
@@ -71,7 +81,10 @@ void PageBuilder::buildItems(PageHandles &handles)
         const int px = look::pixelSize(look::textPoints(item.points));
         if (item.kind == ItemKind::label && item.sizedToText) {
             // The label takes its text's size in its font; its top left stays.
-            rect.w = int(std::ceil(PageText::width(item.text, px, item.bold)));
+            // The face has no bold of its own, and the desktop's emboldened
+            // glyphs keep their advances: the width is the regular one's,
+            // whatever an engine that widens emboldened glyphs measures.
+            rect.w = int(std::ceil(PageText::width(item.text, px, false)));
             rect.h = PageText::lineHeight(px, item.bold);
         }
         handles.byName[item.name] = ll_add_item(
@@ -93,6 +106,14 @@ void PageBuilder::buildControls(PageHandles &handles)
             rgb(entry.fore), entry.systemColours, look::pixelSize(look::textPoints(entry.points)), entry.bold,
             entry.rightAligned, entry.initialValue);
         handles.byName[entry.name] = handle;
+        if (hasOneLine(entry.kind)) {
+            // Each engine sets a line in a box by its own rounding of the
+            // face's metrics; the page puts the baseline where the desktop does.
+            const int px = look::pixelSize(look::textPoints(entry.points));
+            const PageText::Line line = PageText::faceLine(px, entry.bold);
+            ll_place_caption(handle, look::centredBaseline(entry.rect.h, line.ascent, line.descent), entry.rect.h,
+                             px, entry.bold);
+        }
         if (entry.kind == ControlKind::panel)
             handles.panel = handle;
         if (entry.command.kind != CommandKind::none)

@@ -83,13 +83,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
-                "          dropButtonWidth: %d, bevelWidth: %d },\n"
+                "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d, boxTextLeft: %d, boxTextRight: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
-                look::kBevelWidth);
+                look::kBevelWidth, look::kBoxFitSlack, look::kBoxTextLeft, look::kBoxTextRight);
 }
 
 void styles()
@@ -98,11 +98,13 @@ void styles()
     std::printf(":root { --raised: %s;\n  --sunken: %s;\n"
                 "  --shadow: %s; --highlight: %s; --engraved-ink: %s; --engraved-light: %s; --form-back: %s;\n"
                 "  --window-width: %dpx; --window-height: %dpx;\n"
-                "  --panel-border: %dpx; --panel-width: %dpx; --panel-height: %dpx; --cover-back: %s; }\n",
+                "  --panel-border: %dpx; --panel-width: %dpx; --panel-height: %dpx; --cover-back: %s;\n"
+                "  --box-text-left: %dpx; --box-text-right: %dpx; }\n",
                 bevelShadows(look::kRaised).c_str(), bevelShadows(look::kSunken).c_str(),
                 css(look::kShadow).c_str(), css(look::kHighlight).c_str(), css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(),
                 css(LessonLayout::kFormBack).c_str(), LessonLayout::kClientWidth, LessonLayout::kClientHeight,
-                border, graph::kPanelWidth, graph::kPanelHeight, css(kCoverBack).c_str());
+                border, graph::kPanelWidth, graph::kPanelHeight, css(kCoverBack).c_str(), look::kBoxTextLeft,
+                look::kBoxTextRight);
 }
 
 void texts()

@@ -10,6 +10,14 @@
 //   boxes       each text box at every value it can take, one a row, the box
 //               at the row's left; each row's box name and text printed, a
 //               tab between them, one a line
+// grab-window --scenario BUTTON [--minute M] [--overlays all|none] PATH.png
+// saves instead the window at the end of the run behind the scenario button
+// BUTTON (a1, b2, abus2...), or, for a manual run, in its first wait at
+// minute M or after;
+// with --overlays all every check box is ticked first and the lines named
+// (L). The automatic minutes
+// pass at speed 0, inside the button's click; a manual run is stepped by
+// clicks on 次, one a wait.
 // The lesson is driven as the tests drive it: clicks on its controls and
 // strokes on its panel.
 
@@ -18,10 +26,12 @@
 #include "desktop/presenter_screen.h"
 #include "desktop/shell_setup.h"
 #include "lesson/base/number_text.h"
+#include "lesson/base/scenario.h"
 #include "lesson/window/layout.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -29,6 +39,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <optional>
@@ -245,11 +256,55 @@ QImage boxesPicture(Shell &shell)
     return picture;
 }
 
+// Whether the scenario button `button` starts a manual run.
+bool isManualButton(const ControlEntry &button) { return !isAutomatic(Scenario(button.command.arg)); }
+
+// Clicks 次 in every manual wait until the wait at `minute`, and there takes
+// the picture and ends the lesson, which unwinds the run. Each wait is found
+// by 次 being enabled, so the minutes that pass without waiting (a manual
+// run's first, B-san's automatic ten) need no counting.
+void stepUntil(Shell &shell, int minute, QImage &picture)
+{
+    QWidget *next = shell.find(LessonLayout::name(Control::next));
+    when(&shell.window, [next] { return next->isEnabled(); }, [&shell, minute, &picture] {
+        if (shell.find<QLineEdit>(LessonLayout::name(TextBox::minute))->text().trimmed().toInt() >= minute) {
+            picture = shell.grab();
+            shell.click(LessonLayout::findControl(CommandKind::quit)->name);
+            return;
+        }
+        stepUntil(shell, minute, picture);
+        shell.click(LessonLayout::name(Control::next));
+    });
+}
+
+// The window after the run of the scenario button `button`, or in a manual
+// run's wait at `minute`, with every check box ticked and the lines named when
+// `overlays` says so.
+QImage scenarioPicture(Shell &shell, const ControlEntry &button, std::optional<int> minute, bool overlays)
+{
+    if (overlays) {
+        for (const ControlEntry &control : LessonLayout::controls()) {
+            if (control.kind == ControlKind::checkBox && !shell.find<QCheckBox>(control.name)->isChecked())
+                shell.click(control.name);
+        }
+        shell.pressKey(Qt::Key_L);
+    }
+    shell.setSpeed("0");
+    QImage picture;
+    if (isManualButton(button))
+        stepUntil(shell, minute.value_or(graph::kLastMinute + 1), picture);
+    shell.click(button.name);
+    return picture.isNull() ? shell.grab() : picture;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     State state = State::first;
+    const ControlEntry *scenario = nullptr;
+    std::optional<int> minute;
+    bool overlays = false;
     const char *out = nullptr;
     bool usage = false;
     for (int i = 1; i < argc; ++i) {
@@ -257,14 +312,28 @@ int main(int argc, char *argv[])
             const std::optional<State> named = stateNamed(argv[++i]);
             usage = usage || !named;
             state = named.value_or(state);
+        } else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) {
+            scenario = LessonLayout::findControl(argv[++i]);
+            usage = usage || !scenario || scenario->command.kind != CommandKind::startScenario;
+        } else if (std::strcmp(argv[i], "--minute") == 0 && i + 1 < argc) {
+            char *end = nullptr;
+            minute = int(std::strtol(argv[++i], &end, 10));
+            usage = usage || *end != '\0' || *minute < 0;
+        } else if (std::strcmp(argv[i], "--overlays") == 0 && i + 1 < argc) {
+            const std::string_view which = argv[++i];
+            overlays = which == "all";
+            usage = usage || (which != "all" && which != "none");
         } else if (!out) {
             out = argv[i];
         } else {
             usage = true;
         }
     }
+    // A minute is a manual run's wait; the states stand alone.
+    usage = usage || (minute && (!scenario || !isManualButton(*scenario))) || (scenario && state != State::first);
     if (usage || !out) {
-        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet|boxes] PATH.png\n";
+        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet|boxes] PATH.png\n"
+                               "       grab-window --scenario BUTTON [--minute M] [--overlays all|none] PATH.png\n";
         return 2;
     }
 
@@ -286,7 +355,7 @@ int main(int argc, char *argv[])
     Shell shell;
     QImage picture;
     switch (state) {
-    case State::first: picture = shell.grab(); break;
+    case State::first: picture = scenario ? scenarioPicture(shell, *scenario, minute, overlays) : shell.grab(); break;
     case State::labelled:
         picture = shell.grab();
         if (!drawCallouts(picture))

@@ -57,7 +57,7 @@ forEachEngine(engine => {
       const first = await picture(page);
       await release(page);
       const taken = await picture(page);
-      assert.deepEqual(differing(first, taken).slice(0, 20), [], `at ${JSON.stringify(size)}, fitted by ${before.transform}`);
+      assert.deepEqual(differing(first, taken).slice(0, 40).join(" "), "", `at ${JSON.stringify(size)}, fitted by ${before.transform}`);
     }
   });
 

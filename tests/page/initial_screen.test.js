@@ -202,10 +202,13 @@ forEachEngine(engine => {
                              "sim", "Command5"]);
   });
 
-  test("a disabled caption is engraved: grey, white 1 px below right", { todo: knownFault(engine, "captionPlace") }, () => {
+  test("a disabled caption is engraved: grey, white 1 px below right", () => {
     // 細字, disabled by the reset: grey ink and white highlight, no white ink alone.
+    // White as the desktop's test counts it, every channel above 0xC0: the
+    // highlight shows only beside the grey strokes over it, blended at their
+    // edges, and the desktop itself has but 2 pixels at 0xF0 and above.
     const ink = picture.count(648, 27, 26, 14, p => p === 0x808080 || (grey(p) > 100 && grey(p) < 160));
-    const light = picture.count(648, 27, 26, 14, p => (p & 0xF0F0F0) === 0xF0F0F0);
+    const light = picture.count(648, 27, 26, 14, p => ((p >> 16) & 255) > 0xC0 && ((p >> 8) & 255) > 0xC0 && (p & 255) > 0xC0);
     assert.ok(ink >= 10 && light >= 10, `grey ${ink}, white ${light}`);
   });
 

@@ -129,12 +129,11 @@ forEachEngine(engine => {
     assert.deepEqual([...steps, await lesson.value("Text1"), await cue()], [held, " " + next, false, true, " 80", false]);
   });
 
-  test("at twice the size the window scales by 2 and stays crisp at device pixels", { todo: knownFault(engine, "scaledCrisp") }, async t => {
+  test("at twice the size the window scales by 2 and stays crisp at device pixels", async () => {
     const sizes = [["2036 x 1324 viewport", { width: 2036, height: 1324 }, 2],
                    ["device scale 2", { scale: 2 }, 2],
                    ["wider viewport, centred", { width: 1400, height: 662 }, 1]];
-    if (cannot(engine, "deviceScale")) t.diagnostic(`not at device scale 2: ${cannot(engine, "deviceScale")}`);
-    for (const [name, viewport, k] of sizes.filter(([, v]) => !(v.scale && cannot(engine, "deviceScale")))) {
+    for (const [name, viewport, k] of sizes) {
       const lesson = await lessonAt(viewport);
       const picture = await lesson.grab();
       const layout = await lesson.page.evaluate(() => {
@@ -169,6 +168,25 @@ forEachEngine(engine => {
         centred: true,
       }, name);
     }
+  });
+
+  // Sharp glyphs have few edge pixels for their solid ones; a window drawn
+  // at fewer device pixels and stretched blurs every edge. The white title
+  // on its blue: per solid white pixel, how many lie between white and
+  // blue. Measured at 1366 x 768 (scale 1.16), Chromium 1.27, Firefox 1.27,
+  // WebKit 1.16, a stretched WebKit 4.34; at device scale 2, 0.51, 0.48,
+  // 0.48 and 1.22. The bounds allow a fifth above Chromium's.
+  test("scaled to an odd size, at either device scale, the title's text is as sharp as Chromium draws it", async () => {
+    const cases = [["1366 x 768", { width: 1366, height: 768 }, 1.52], ["1366 x 768 at device scale 2", { width: 1366, height: 768, scale: 2 }, 0.62]];
+    const seen = [];
+    for (const [name, viewport, most] of cases) {
+      const picture = await (await lessonAt(viewport)).grab();
+      const red = p => (p >> 16) & 255;
+      const solid = picture.count(8, 8, 181, 27, p => red(p) >= 240);
+      const edge = picture.count(8, 8, 181, 27, p => red(p) > 15 && red(p) < 240);
+      seen.push([name, solid > 0 && edge / solid <= most ? "sharp" : `${edge} edge pixels for ${solid} solid`]);
+    }
+    assert.deepEqual(seen, cases.map(([name]) => [name, "sharp"]));
   });
 
   test("F and a double-click on the bare form switch full screen; a double-click on a control does not", async t => {

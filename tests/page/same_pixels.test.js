@@ -1,9 +1,10 @@
 // Both shells show the same pixels: the page as it opens, against the
 // desktop window as it opens (grabbed offscreen by the desktop's own grab
 // tool), pixel by pixel. Glyphs are drawn by two different rasterisers, so
-// their edges differ a little; everything else must match.
+// their edges differ a little; everything else must match: few pixels
+// differ, and none of them in a cluster larger than a glyph's edge leaves.
 "use strict";
-const { test, after } = require("node:test");
+const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const os = require("os");
@@ -11,42 +12,64 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
+const { kTolerance, differingClusters, largeClusters, described } = require("./lib/pixel_clusters");
 
 const root = path.resolve(__dirname, "../..");
 const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
 
-// Pixels whose largest channel differs by more than this: a glyph's edge
-// blended another way stays under it, a line or a face in another place
-// or colour does not.
-const kTolerance = 96;
-// Measured today: 0.16 % of the window, all at the edges of glyphs; a
-// line of the layout a pixel off, or a bevel without its inner ring, passes
-// 0.25 %.
-const kMostDiffering = 0.0025;
+// Measured: 0.04 % of the window in Chromium and in Firefox, all at the
+// edges of glyphs (0.16 % while each engine made its own bold); one grid
+// line or the lane's divider a pixel off passes 0.1 % (0.13 % and more).
+const kMostDiffering = 0.001;
+
+// Where each control's one line of text stands: the mean row of its dark
+// ink, inside the bevel. Each engine rounds the face's metrics its own way,
+// so a caption set by the engine's centring can stand a pixel off.
+const kLines = [
+  ["初期画面", [16, 48, 81, 33]], ["Ａさん, bold", [16, 128, 65, 33]], ["Ｂさん, bold, in its frame", [16, 168, 65, 33]],
+  ["Ａさん・Ｂさん", [16, 248, 81, 41]], ["Ａさん・バス", [16, 296, 81, 41]], ["バ　ス, bold", [16, 472, 65, 33]],
+  ["メモ", [584, 8, 57, 33]], ["終了", [928, 8, 73, 33]], ["the minute box", [664, 48, 73, 33]],
+  ["the speed box", [944, 632, 29, 21]], ["the time value box", [482, 602, 41, 28]],
+  ["a distance value box", [602, 602, 65, 28]],
+];
+const meanInkRow = (png, [x0, y0, w, h]) => {
+  let n = 0, rows = 0;
+  for (let y = y0 + 3; y < y0 + h - 3; y++) {
+    for (let x = x0 + 3; x < x0 + w - 3; x++) {
+      const i = (png.width * y + x) * 4, d = png.data;
+      if ((d[i] * 11 + d[i + 1] * 16 + d[i + 2] * 5) / 32 < 90) { n++; rows += y; }
+    }
+  }
+  return rows / n;
+};
 
 forEachEngine(engine => {
-  let browser;
-  after(() => browser && browser.close());
-
-  test("the page's first screen is the desktop window's, but for glyph edges", { todo: knownFault(engine, "firstScreen") }, async () => {
+  let browser, desktop, page;
+  before(async () => {
     assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
     const desktopFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-grab-")), "desktop.png");
     execFileSync(grabTool, [desktopFile], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
-    const desktop = PNG.sync.read(fs.readFileSync(desktopFile));
-
+    desktop = PNG.sync.read(fs.readFileSync(desktopFile));
     browser = await launch({ engine });
     const lesson = await open(browser);
     await lesson.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const page = PNG.sync.read(Buffer.from(await lesson.page.screenshot({ type: "png" })));
-    assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
+    page = PNG.sync.read(Buffer.from(await lesson.page.screenshot({ type: "png" })));
+  });
+  after(() => browser && browser.close());
 
-    let differing = 0;
-    for (let i = 0; i < page.data.length; i += 4) {
-      const d = Math.max(Math.abs(page.data[i] - desktop.data[i]), Math.abs(page.data[i + 1] - desktop.data[i + 1]),
-                         Math.abs(page.data[i + 2] - desktop.data[i + 2]));
-      if (d > kTolerance) differing++;
-    }
+  test("the page's first screen is the desktop window's, but for glyph edges", { todo: knownFault(engine, "firstScreen") }, () => {
+    assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
+    const { differing, clusters } = differingClusters(page, desktop, kTolerance);
     const share = differing / (page.width * page.height);
     assert.ok(share <= kMostDiffering, `${differing} pixels differ (${(100 * share).toFixed(2)} %)`);
+    assert.deepEqual(largeClusters(clusters).map(described), [], "clusters beyond a glyph's edge");
+  });
+
+  // Measured: every engine within 0.45 px of the desktop; a line a pixel
+  // higher or lower moves its mean by about 1.
+  test("each button's caption and each box's text stand on the desktop's rows", () => {
+    const off = kLines.map(([name, rect]) => [name, meanInkRow(page, rect) - meanInkRow(desktop, rect)])
+      .filter(([, d]) => !(Math.abs(d) <= 0.5)).map(([name, d]) => `${name}: ${d.toFixed(2)} px`);
+    assert.deepEqual(off, []);
   });
 });

@@ -13,4 +13,17 @@ enum class Scenario {
 };
 inline constexpr int kScenarioCount = 10;
 
+// Whether a scenario steps on its own, one minute per timed step.
+constexpr bool isAutomatic(Scenario scenario)
+{
+    switch (scenario) {
+    case Scenario::asanAutomatic:
+    case Scenario::bsanAutomatic:
+    case Scenario::asanBsanAutomatic:
+    case Scenario::busAutomatic:
+    case Scenario::asanBusAutomatic: return true;
+    default: return false;
+    }
+}
+
 } // namespace lesson

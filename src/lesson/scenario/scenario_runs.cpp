@@ -12,18 +12,6 @@ constexpr int kBsanLastMinute = 63;   // B-san is shown until minute 63
 constexpr int kBsanSetsOff = 10;      // and waits at the park until minute 10
 constexpr float kParkY = graph::kParkY;
 
-bool isAutomatic(Scenario scenario)
-{
-    switch (scenario) {
-    case Scenario::asanAutomatic:
-    case Scenario::bsanAutomatic:
-    case Scenario::asanBsanAutomatic:
-    case Scenario::busAutomatic:
-    case Scenario::asanBusAutomatic: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock,

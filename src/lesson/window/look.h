@@ -18,6 +18,14 @@ inline constexpr Rgb kDarkShadow = Rgb::hex(0x404040);
 inline constexpr Rgb kHighlight = Rgb::hex(0xFFFFFF);
 inline constexpr Rgb kLight = Rgb::hex(0xD4D0C8);
 inline constexpr int kBevelWidth = 2;
+// A right-aligned text box's text still fits inside its margins while its
+// width, rounded to whole pixels, is at most this much wider than they
+// leave: the desktop's box counts one pixel for its cursor within two it
+// keeps beyond the margins. Only wider text takes the margins.
+inline constexpr int kBoxFitSlack = 1;
+// How far in from a text box's edges the desktop's style sets its text.
+inline constexpr int kBoxTextLeft = 4;
+inline constexpr int kBoxTextRight = 6;
 
 struct BevelRing {
     bool hasTopLeft; // a raised button's inner ring keeps the face's own colour there
@@ -51,6 +59,15 @@ constexpr double textPoints(double points) { return points > 0 ? points : kDefau
 
 // Points to whole pixels on the 96 dpi grid: 1 pt = 4/3 px, a half upwards.
 inline int pixelSize(double points) { return int(std::lround(points * 4.0 / 3.0)); }
+
+// One line of text centred in a box of `boxHeight` pixels, as the desktop's
+// toolkit centres a caption or a text box's text: the line is the face's
+// ascent and descent at its size, unrounded, and its baseline lands on the
+// whole pixel nearest, a half downwards. Pixels from the box's top.
+inline int centredBaseline(int boxHeight, double ascent, double descent)
+{
+    return int(std::floor((boxHeight - ascent - descent) / 2 + ascent + 0.5));
+}
 
 // The speed box's arrow button at its right end.
 inline constexpr int kDropButtonWidth = 20;

@@ -25,7 +25,6 @@ function onPath(...candidates) {
 // reason, which the test prints when it skips that part.
 const limits = {
   touch: { webkit: "WebKitWebDriver delivers touch pointer actions as mouse events" },
-  deviceScale: { webkit: "WebKitWebDriver cannot set the device pixel ratio" },
   chordedButtons: { webkit: "WebKitWebDriver reports the release of a second button as the first's, and keeps the second held" },
   keysInFullScreen: { webkit: "WebKitWebDriver leaves full screen itself before it delivers a key" },
   escapeInFullScreen: {
@@ -44,14 +43,16 @@ const cannot = (engine, what) => (limits[what] && limits[what][engine]) || false
 // desktop does: such a test runs there and is reported, but does not fail
 // the run until the page is mended.
 const faults = {
-  captionPlace: { firefox: "Firefox sets button captions 1–2 px higher, so the engraving's white falls under its grey" },
-  firstScreen: {
-    firefox: "Firefox paints bold captions lighter and sets button captions higher: 0.31 % of pixels differ",
-    webkit: "WebKit sets glyphs otherwise: 0.52 % of pixels differ",
-  },
+  firstScreen: { webkit: "WebKit sets glyphs otherwise: 0.37 % of pixels differ" },
+  boxGlyphs: { webkit: "WebKit sets the time value's 27 px digits up to a pixel otherwise: clusters of up to 90 px differ inside the box" },
   labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   focusMark: { webkit: "WebKit draws the dotted focus outline in grey dots, not black" },
-  scaledCrisp: { webkit: "WebKit draws the scaled window soft, as if stretched from one device pixel per CSS pixel" },
+  // With the panel's drawing in memory (sharp at any scale), WebKit paints
+  // the line items over it again with the drawing, and rounds the corner
+  // pixels of a 3-pixel line's round end one way on the first paint and
+  // the other on a repaint of the whole drawing: two pixels at the time
+  // axis's end.
+  repaintedEnds: { webkit: "WebKit sets a 3-pixel line's round end a pixel longer when it repaints the whole panel" },
 };
 const knownFault = (engine, what) => (faults[what] && faults[what][engine]) || false;
 

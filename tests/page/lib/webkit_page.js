@@ -118,9 +118,13 @@ class WebKitPage {
 
 class WebKitBrowser {
   static async launch({ width, height, scale }) {
-    if (scale !== 1) throw new Error("WebKitWebDriver cannot set the device pixel ratio");
+    // The driver cannot set the device pixel ratio; the toolkit's own
+    // scale, which the MiniBrowser takes from the driver's environment, can
+    // in whole numbers.
+    if (!Number.isInteger(scale) || scale < 1) throw new Error(`WebKitGTK scales by whole numbers only, not ${scale}`);
     const [x, port] = await Promise.all([xServer(), freePort()]);
-    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: x.name }, stdio: "ignore" });
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`],
+                         { env: { ...process.env, DISPLAY: x.name, GDK_SCALE: String(scale) }, stdio: "ignore" });
     for (let i = 0; ; i++) { // until the driver listens
       const up = await new Promise(r => net.connect(port, "127.0.0.1").once("connect", function () { this.end(); r(true); })
                                                                       .once("error", () => r(false)));

@@ -5,6 +5,10 @@
 // A line of odd width on whole pixels covers whole pixels when its centre
 // lies half a pixel in, like the desktop's aliased pen.
 const lineOffset = width => (width % 2 ? 0.5 : 0);
+// An end of a line item: the aliased pen takes a half pixel (B-san's rows)
+// as the whole pixel before it, so an odd line covers the same whole rows
+// in every engine instead of straddling one.
+const lineEnd = (v, width) => (width % 2 ? Math.floor(v) + 0.5 : v);
 // What each element shows, as last set: a step sets only what changed, since
 // setting even the same value again makes the browser style and lay it out anew.
 const shown = new WeakMap();
@@ -18,10 +22,10 @@ function changed(el, key, value) {
 const attr = (el, name, value) => { if (changed(el, name, value)) el.setAttribute(name, value); };
 const styled = (el, prop, value) => { if (changed(el, "style." + prop, value)) el.style[prop] = value; };
 function renderLine(n) {
-  const o = lineOffset(n.width);
+  const w = n.width;
   const e = n.el;
-  attr(e, "x1", n.x1 + o); attr(e, "y1", n.y1 + o);
-  attr(e, "x2", n.x2 + o); attr(e, "y2", n.y2 + o);
+  attr(e, "x1", lineEnd(n.x1, w)); attr(e, "y1", lineEnd(n.y1, w));
+  attr(e, "x2", lineEnd(n.x2, w)); attr(e, "y2", lineEnd(n.y2, w));
   if (n.stroke) attr(e, "stroke", n.stroke); // the pen's preview takes the pen's colour
   attr(e, "stroke-width", n.width);
   attr(e, "stroke-linecap", n.dashed ? "butt" : "round");
@@ -171,18 +175,28 @@ function makeBox(n, c, combo) {
 }
 // A right-aligned box's text wider than its margins leave may take them,
 // up to the bevel, as the desktop's box shows it: no last digit is cut off.
-function fitBoxText(n) {
-  const e = n.input;
-  if (!n.margins) {
-    const style = getComputedStyle(e);
-    n.margins = [parseFloat(style.paddingLeft), parseFloat(style.paddingRight)];
-  }
-  const [left, right] = n.margins;
-  const over = Math.max(0, ll.textWidth(e.value, n.px, n.bold) - (n.w - left - right));
+// Text that fits starts, as on the desktop, its rounded width before the
+// right margin, on a whole pixel, not where its fractional width would.
+// The box keeps its width and font (data-fit): the first screen, made at
+// build time, is fitted by this engine too.
+function fitBoxText(e) {
+  const [w, px, bold] = e.getAttribute("data-fit").split(" ").map(Number);
+  const left = LESSON.look.boxTextLeft, right = LESSON.look.boxTextRight;
+  // The text as wide as this engine sets it.
+  useFont(measureCtx, px, !!bold);
+  const width = measureCtx.measureText(e.value).width, whole = Math.round(width);
   const bevel = LESSON.look.bevelWidth;
-  const rightNow = Math.max(bevel, right - over);
+  let rightNow = right, leftNow = left;
+  if (whole <= w - left - right + LESSON.look.boxFitSlack) {
+    rightNow = right + whole - width;
+    // The field as wide as the text at least, or it would scroll.
+    leftNow = Math.max(bevel, Math.min(left, Math.floor(w - rightNow - width - 1e-3)));
+  } else {
+    const over = width - (w - left - right);
+    rightNow = Math.max(bevel, right - over);
+    leftNow = Math.max(bevel, left - (over - (right - rightNow)));
+  }
   e.style.paddingRight = rightNow === right ? "" : rightNow + "px";
-  const leftNow = Math.max(bevel, left - (over - (right - rightNow)));
   e.style.paddingLeft = leftNow === left ? "" : leftNow + "px";
 }
 function makeFrame(n, c) {                  // etched border through its caption's middle
@@ -213,7 +227,7 @@ function makePanel(n, c) {                  // sunken border, drawing, line item
   el.appendChild(inside);
   n.inner = inside;
   n.actor = el;
-  panel = { canvas, ctx: canvas.getContext("2d"), lines, inside, back: colour(c.back), fore: colour(c.fore), k: 0 };
+  panel = { canvas, ctx: drawingContext(canvas), lines, inside, back: colour(c.back), fore: colour(c.fore), k: 0 };
   fitDrawing();
   listenPanel(canvas);
   return el;
@@ -234,8 +248,8 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
   }
   n.x = x; n.y = y;
   if (kind === "textBox" && right) {
-    Object.assign(n, { w, px, bold });
-    n.fit = () => fitBoxText(n);
+    el.setAttribute("data-fit", [w, px, bold ? 1 : 0].join(" "));
+    n.fit = () => fitBoxText(el);
     el.addEventListener("input", n.fit);
   }
   return add(n);

@@ -8,12 +8,15 @@ const FIRST_SCREEN = /*LL_FIRST_SCREEN*/null;
   if (!FIRST_SCREEN || ll.buildingFirstScreen || !firstScreen.length || !window.llFirstFit) return;
   ll.applyFit(...window.llFirstFit);
   ll.takesClicks = true;
-  // The panel's first drawing is text: drawn once the face has loaded,
-  // which the core too waits for before it takes over.
+  // Its text is set once the face and its bold have loaded, which the core
+  // too waits for before it takes over: each caption and box text by this
+  // engine's own measure, then the panel's first drawing.
   const canvas = win.querySelector(".panel canvas");
-  const provisional = { canvas, ctx: canvas.getContext("2d"), back: FIRST_SCREEN.back, fore: FIRST_SCREEN.fore, k: 0 };
-  document.fonts.load(font(12, false)).then(() => {
+  const provisional = { canvas, ctx: drawingContext(canvas), back: FIRST_SCREEN.back, fore: FIRST_SCREEN.fore, k: 0 };
+  Promise.all([document.fonts.load(font(12, false)), document.fonts.load(font(12, true))]).then(() => {
     if (panel) return; // the core was quicker
+    for (const control of win.querySelectorAll("[data-caption]")) placeCaption(control);
+    for (const box of win.querySelectorAll("[data-fit]")) fitBoxText(box);
     panel = provisional;
     fitDrawing(); // at the screen's device pixels, cleared
     drawBatch(FIRST_SCREEN.ops);

@@ -8,6 +8,14 @@ ll.applyFit = (s, left, top) => {
 };
 window.addEventListener("resize", () => { if (ll.module) ll.module._ll_fit(); });
 
+// The panel's drawing in the processor's memory, not the graphics card's:
+// an engine that composites such a canvas on a layer of its own lays the
+// whole scaled window on that layer too, drawn at one device pixel per
+// window pixel and stretched, soft. Drawn in memory the canvas is painted
+// with the rest of the window at its device pixels, and reading it back
+// (the copied picture) is cheap.
+function drawingContext(canvas) { return canvas.getContext("2d", { willReadFrequently: true }); }
+
 // The panel's drawing at device pixels: its backing store is its size x
 // devicePixelRatio x the page's scale. A change of either draws again, at
 // the new pixels, what the core holds.

@@ -6,6 +6,10 @@ const COMMAND = LESSON.commands;          // the commands' numbers, by name
 const SVG = "http://www.w3.org/2000/svg";
 const win = document.getElementById("window");
 const itemsSvg = document.getElementById("items");
+// What the engine itself sets, measured off the document: a canvas of the
+// document resolves its font through the document's styles, so each
+// measure between two new elements would restyle the whole page.
+const measureCtx = (window.OffscreenCanvas ? new OffscreenCanvas(1, 1) : document.createElement("canvas")).getContext("2d");
 const nodes = [];                         // every handle the C++ holds
 let panel = null;                         // the panel's drawing and line layer
 let scale = 1;
@@ -64,4 +68,6 @@ const FACE_METRICS = /*LL_FACE_METRICS*/null;
 function metrics(px) {
   return { ascent: Math.round(px * FACE_METRICS.ascent), descent: Math.round(px * FACE_METRICS.descent) };
 }
+// The face's own ascent and descent at a size, unrounded.
+ll.faceLine = px => ({ ascent: px * FACE_METRICS.ascent, descent: px * FACE_METRICS.descent });
 function add(node) { nodes.push(node); return nodes.length - 1; }

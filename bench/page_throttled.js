@@ -22,12 +22,12 @@ fs.writeFileSync(trivialFile, '<!DOCTYPE html><html lang="ja"><head><meta charse
   + "</body></html>");
 
 // Before anything of the page runs: records the first frame at which it
-// takes a click (the lesson once its core has started, the reference once its
-// listener is there).
+// takes a click (the lesson once its first screen is shown, where a click
+// waits for the core, the reference once its listener is there).
 const readyProbe = () => {
   const poll = () => {
     // The page's script keeps its state in a global lexical binding, not on window.
-    if (window.readyForClick || (typeof LL !== "undefined" && LL.ready)) window.benchReady = performance.now();
+    if (window.readyForClick || (typeof LL !== "undefined" && LL.takesClicks)) window.benchReady = performance.now();
     else requestAnimationFrame(poll);
   };
   requestAnimationFrame(poll);

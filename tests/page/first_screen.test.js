@@ -73,4 +73,17 @@ forEachEngine(engine => {
                                                sim: document.querySelector('[id="sim"] input').checked }));
     assert.deepEqual(shown, { minute: "80", speed: "10", sim: true });
   });
+
+  test("a reload starts the lesson afresh, whatever was ticked or typed before", async () => {
+    const page = await openHeld({});
+    await release(page);
+    await page.$eval('[id="sim"] input', e => e.click());
+    await page.$eval('[id="Combo1"]', e => { e.value = "10"; });
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => typeof LL !== "undefined" && LL.takesClicks, { timeout: 20000 });
+    await release(page);
+    const shown = await page.evaluate(() => ({ speed: document.getElementById("Combo1").value,
+                                               sim: document.querySelector('[id="sim"] input').checked }));
+    assert.deepEqual(shown, { speed: "100", sim: false });
+  });
 });

@@ -137,6 +137,7 @@ function makeChoice(n, c, type) {           // the whole rectangle, caption incl
   el.className = type === "checkbox" ? "check" : "option";
   const input = element("input");
   input.type = type;
+  input.setAttribute("autocomplete", "off"); // a reload starts the lesson afresh, in every browser
   if (type === "radio") input.name = "pen";
   if (!takenOver.has(input)) input.checked = !!c.value;
   el.appendChild(input);

@@ -11,13 +11,12 @@ const FIRST_SCREEN = /*LL_FIRST_SCREEN*/null;
   // Its text is set once the face and its bold have loaded, which the core
   // too waits for before it takes over: each caption and box text by this
   // engine's own measure, then the panel's first drawing.
-  const canvas = win.querySelector(".panel canvas");
-  const provisional = { canvas, ctx: drawingContext(canvas), back: FIRST_SCREEN.back, fore: FIRST_SCREEN.fore, k: 0 };
   Promise.all([document.fonts.load(font(12, false)), document.fonts.load(font(12, true))]).then(() => {
     if (panel) return; // the core was quicker
+    const canvas = win.querySelector(".panel canvas");
     for (const control of win.querySelectorAll("[data-caption]")) placeCaption(control);
     for (const box of win.querySelectorAll("[data-fit]")) fitBoxText(box);
-    panel = provisional;
+    panel = { canvas, ctx: drawingContext(canvas), back: FIRST_SCREEN.back, fore: FIRST_SCREEN.fore, k: 0 };
     fitDrawing(); // at the screen's device pixels, cleared
     drawBatch(FIRST_SCREEN.ops);
     ll.firstScreenDrawn = true;

@@ -27,9 +27,9 @@ public:
 
     // A run that waits less than this a minute goes faster than the eye
     // follows minute by minute; the page then shows it once every
-    // kFastRunFrameMs (about 12 pictures a second), not at every frame.
+    // kFastRunFrameMs (ten pictures a second), not at every frame.
     static constexpr int kFastWaitMs = 30;
-    static constexpr int kFastRunFrameMs = 80;
+    static constexpr int kFastRunFrameMs = 100;
     // How long the page leaves the lesson be after showing it, for a sleep of
     // `sleepLimitMs` (0: it shows it at the next frame).
     static int restAfterFrameMs(int sleepLimitMs);

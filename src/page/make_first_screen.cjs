@@ -10,7 +10,6 @@ const { JSDOM, VirtualConsole } = require("jsdom");
 const [pageFile, out] = process.argv.slice(2);
 const html = fs.readFileSync(pageFile, "utf8");
 
-
 // A 2D context that measures text as the face's advances add up, as
 // Chromium and Firefox set this face, and draws nothing: the page records
 // the drawing itself.
@@ -68,8 +67,7 @@ const started = Date.now();
     if (input.spellcheck === false) input.setAttribute("spellcheck", "false");
     if (input.autocomplete) input.setAttribute("autocomplete", input.autocomplete);
   }
-  const made = doc.querySelectorAll("#window [data-made]").length;
   const markup = doc.getElementById("window").innerHTML;
-  fs.writeFileSync(out, JSON.stringify({ markup, made, drawing: LL.firstDrawing }));
+  fs.writeFileSync(out, JSON.stringify({ markup, drawing: LL.firstDrawing }));
   window.close();
 })();

@@ -10,14 +10,10 @@
 const { test, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine } = require("./lib/lesson_page");
 
-const root = path.resolve(__dirname, "../..");
-const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
+const { grabTool, desktopGrab } = require("./lib/desktop_grab");
 // How far a text's ink may start or end from the desktop's, across and down.
 const kInkEdge = 2;
 // How far the brightest pixel of a text's ink may lie from the desktop's,
@@ -126,10 +122,7 @@ forEachEngine(engine => {
 
   test("the page's key sheet is the desktop's, text by text, shown at its size or resized to it", async () => {
     assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
-    const desktopFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-sheet-")), "desktop.png");
-    execFileSync(grabTool, ["--state", "keysheet", desktopFile],
-                 { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
-    const desktop = read(fs.readFileSync(desktopFile));
+    const desktop = read(desktopGrab(["--state", "keysheet"]).png);
     const size = { width: desktop.width, height: desktop.height };
     const seen = {};
     // The sheet shown on a viewport of the desktop window's size, and shown

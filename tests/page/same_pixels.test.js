@@ -7,15 +7,11 @@
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
 const { kTolerance, differingClusters, largeClusters, described } = require("./lib/pixel_clusters");
 
-const root = path.resolve(__dirname, "../..");
-const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
+const { grabTool, desktopGrab } = require("./lib/desktop_grab");
 
 // Measured: 0.04 % of the window in Chromium and in Firefox, all at the
 // edges of glyphs (0.16 % while each engine made its own bold); one grid
@@ -47,9 +43,7 @@ forEachEngine(engine => {
   let browser, desktop, page;
   before(async () => {
     assert.ok(fs.existsSync(grabTool), `the desktop's grab tool is built: ${grabTool}`);
-    const desktopFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-grab-")), "desktop.png");
-    execFileSync(grabTool, [desktopFile], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
-    desktop = PNG.sync.read(fs.readFileSync(desktopFile));
+    desktop = PNG.sync.read(desktopGrab().png);
     browser = await launch({ engine });
     const lesson = await open(browser);
     await lesson.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));

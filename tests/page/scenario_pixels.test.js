@@ -11,15 +11,12 @@
 const { test, before, after, describe } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
-const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
 const { differingClusters, largeClusters, described } = require("./lib/pixel_clusters");
 
-const root = path.resolve(__dirname, "../..");
-const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
+const { grabTool, desktopGrab } = require("./lib/desktop_grab");
 
 // Where an engine's own glyph setting, a known fault of the page, leaves
 // larger clusters, those wholly inside such elements are left out there
@@ -42,10 +39,8 @@ const desktopPictures = new Map();
 function desktopPicture(button, minute) {
   const key = `${button}@${minute}`;
   if (!desktopPictures.has(key)) {
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-scenario-")), "desktop.png");
-    const args = ["--scenario", button, "--overlays", "all", ...(minute === undefined ? [] : ["--minute", String(minute)]), file];
-    execFileSync(grabTool, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
-    desktopPictures.set(key, PNG.sync.read(fs.readFileSync(file)));
+    const options = ["--scenario", button, "--overlays", "all", ...(minute === undefined ? [] : ["--minute", String(minute)])];
+    desktopPictures.set(key, PNG.sync.read(desktopGrab(options).png));
   }
   return desktopPictures.get(key);
 }

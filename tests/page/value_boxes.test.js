@@ -8,14 +8,10 @@
 const { test, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 const { launch, open, forEachEngine } = require("./lib/lesson_page");
 
-const root = path.resolve(__dirname, "../..");
-const grabTool = process.env.LESSON_DESKTOP_GRAB || path.join(root, "build/tests/desktop/grab-window");
+const { grabTool, desktopGrab } = require("./lib/desktop_grab");
 const kRow = 40;
 // How far the ink's first and last columns may lie from the desktop's, and
 // the least and most of the desktop's ink the page may show.
@@ -39,10 +35,8 @@ function ink(picture, w, h) {
 
 // The desktop's boxes: per box name, its texts in order, each with its picture.
 function desktopBoxes() {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-boxes-")), "boxes.png");
-  const listed = execFileSync(grabTool, ["--state", "boxes", file],
-                              { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
-  const png = PNG.sync.read(fs.readFileSync(file));
+  const grab = desktopGrab(["--state", "boxes"]);
+  const listed = grab.printed, png = PNG.sync.read(grab.png);
   const boxes = {};
   listed.split("\n").filter(Boolean).forEach((line, row) => {
     const [name, text] = line.split("\t");

@@ -84,7 +84,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   } else if (kind === "label") {
     const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, itemsSvg);
     svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
-    const m = metrics(px, bold);
+    const m = metrics(px);
     const at = { x: centred ? w / 2 : 0, y: m.ascent, "font-size": px, "font-weight": bold ? 700 : 400,
                  "text-anchor": centred ? "middle" : "start" };
     // A disabled caption is engraved: grey over a light copy 1 px below right.
@@ -102,7 +102,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   return add(n);
 };
 ll.textWidth = textWidth;
-ll.lineHeight = (px, bold) => { const m = metrics(px, bold); return m.ascent + m.descent; };
+ll.lineHeight = px => { const m = metrics(px); return m.ascent + m.descent; };
 
 function place(el, x, y, w, h) {
   Object.assign(el.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px" });
@@ -271,7 +271,7 @@ win.addEventListener("click", e => {
 ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
   const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, panel.lines);
   svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
-  const ink = svg("text", { x: w / 2, y: metrics(px, true).ascent, "font-size": px, "font-weight": 700,
+  const ink = svg("text", { x: w / 2, y: metrics(px).ascent, "font-size": px, "font-weight": 700,
                             "text-anchor": "middle", fill: colour(fore) }, el);
   ink.textContent = text;
   const n = { kind: "panelLabel", el, x, y, visible: false };

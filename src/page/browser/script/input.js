@@ -109,7 +109,7 @@ let sheet = null;                         // the sheet's drawing while it is up
 ll.startKeySheet = () => { sheet = svg("svg", {}); cover.replaceChildren(sheet); };
 ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
   const box = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, sheet);
-  const m = metrics(px, bold);
+  const m = metrics(px);
   // The line's ascent and descent centred on the run's height, its
   // baseline on a whole pixel of the screen, as the desktop sets a line.
   const baseline = Math.round(y + (h - m.ascent - m.descent) / 2 + m.ascent) - y;

@@ -11,12 +11,27 @@ ll.placeCaption = (h, baseline, height, px, bold) => {
   el.setAttribute("data-caption", [baseline, height, px, bold ? 1 : 0].join(" "));
   placeCaption(el);
 };
+// The engine's ascent and descent, asked once for each font: setting a
+// context's font is the dear part of a measure, and the first screen
+// places some twenty captions in six fonts.
+const lineMetrics = new Map();
+function engineLine(px, bold) {
+  const f = font(px, bold);
+  let line = lineMetrics.get(f);
+  if (!line) {
+    useFont(measureCtx, px, bold);
+    const m = measureCtx.measureText("Ａあ");
+    line = { ascent: m.fontBoundingBoxAscent, descent: m.fontBoundingBoxDescent };
+    if (!(line.ascent >= 0 && line.descent >= 0)) return null;
+    lineMetrics.set(f, line);
+  }
+  return line;
+}
 function placeCaption(el) {
   const [baseline, height, px, bold] = el.getAttribute("data-caption").split(" ").map(Number);
-  useFont(measureCtx, px, !!bold);
-  const m = measureCtx.measureText("Ａあ");
-  const ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
-  if (!(ascent >= 0 && descent >= 0)) return;
+  const line = engineLine(px, !!bold);
+  if (!line) return;
+  const { ascent, descent } = line;
   el.style.setProperty("--caption-line", ascent + descent + "px");
   el.style.setProperty("--caption-top", baseline - ascent + "px");
   el.style.setProperty("--caption-bottom", height - baseline - descent + "px");

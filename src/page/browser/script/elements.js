@@ -141,6 +141,12 @@ function makeChoice(n, c, type) {           // the whole rectangle, caption incl
   if (type === "radio") input.name = "pen";
   if (!takenOver.has(input)) input.checked = !!c.value;
   el.appendChild(input);
+  // The tick and the arrow are drawn inline: as images in the styles each
+  // would be a document of its own to make before the first frame.
+  if (type === "checkbox") {
+    const tick = svg("svg", { class: "tick", width: 12, height: 12 }, el);
+    svg("polyline", { points: "2.4,5.6 5.1,10.4 9.3,1.7", fill: "none", stroke: "#000000", "stroke-width": 1.7 }, tick);
+  }
   if (type === "radio") {
     const caption = element("span");
     caption.textContent = c.text;
@@ -164,6 +170,8 @@ function makeBox(n, c, combo) {
     // its right end, which opens the list and closes it again.
     const arrow = element("div");
     arrow.className = "drop";
+    const mark = svg("svg", { width: 18, height: 19 }, arrow);
+    svg("polygon", { points: "5,7 12,7 8.5,11", fill: "#5b5b5b" }, mark);
     arrow.addEventListener("pointerdown", e => {
       e.preventDefault();
       if (speedList.isOpen()) e.stopPropagation(); // the list's own closing would reopen it

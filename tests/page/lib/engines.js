@@ -43,7 +43,7 @@ const cannot = (engine, what) => (limits[what] && limits[what][engine]) || false
 // desktop does: such a test runs there and is reported, but does not fail
 // the run until the page is mended.
 const faults = {
-  firstScreen: { webkit: "WebKit sets glyphs otherwise: 0.37 % of pixels differ" },
+  firstScreen: { webkit: "WebKit sets glyphs otherwise: 0.19 % of pixels differ" },
   boxGlyphs: { webkit: "WebKit sets the time value's 27 px digits up to a pixel otherwise: clusters of up to 90 px differ inside the box" },
   labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   focusMark: { webkit: "WebKit draws the dotted focus outline in grey dots, not black" },

@@ -85,10 +85,10 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
     const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, itemsSvg);
     svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
     const m = metrics(px);
-    const at = { x: centred ? w / 2 : 0, y: m.ascent, "font-size": px, "font-weight": bold ? 700 : 400,
-                 "text-anchor": centred ? "middle" : "start" };
+    const x0 = centred ? w / 2 : 0, anchor = centred ? "middle" : "start";
+    const at = { y: m.ascent, "font-size": px, "font-weight": bold ? 700 : 400, ...facePlaces(text, px, x0, anchor) };
     // A disabled caption is engraved: grey over a light copy 1 px below right.
-    const light = svg("text", { ...at, x: at.x + 1, y: at.y + 1, fill: LESSON.look.engravedLight }, el);
+    const light = svg("text", { ...at, ...facePlaces(text, px, x0 + 1, anchor), y: at.y + 1, fill: LESSON.look.engravedLight }, el);
     const ink = svg("text", at, el);
     light.textContent = ink.textContent = text;
     n = { kind, el, light, ink, fore: colour(fore), enabled: true };
@@ -279,8 +279,8 @@ win.addEventListener("click", e => {
 ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
   const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, panel.lines);
   svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
-  const ink = svg("text", { x: w / 2, y: metrics(px).ascent, "font-size": px, "font-weight": 700,
-                            "text-anchor": "middle", fill: colour(fore) }, el);
+  const ink = svg("text", { y: metrics(px).ascent, "font-size": px, "font-weight": 700,
+                            fill: colour(fore), ...facePlaces(text, px, w / 2, "middle") }, el);
   ink.textContent = text;
   const n = { kind: "panelLabel", el, x, y, visible: false };
   renderPanelLabel(n);

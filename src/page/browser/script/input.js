@@ -113,12 +113,10 @@ ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
   // The line's ascent and descent centred on the run's height, its
   // baseline on a whole pixel of the screen, as the desktop sets a line.
   const baseline = Math.round(y + (h - m.ascent - m.descent) / 2 + m.ascent) - y;
-  // As wide as the face's advances make it, as the desktop sets it: some
-  // engines round each advance to whole pixels, or widen a bold face's, and
-  // along a line of the sheet that drifts by several pixels.
+  // As wide as the face's advances make it: along a line of the sheet an
+  // engine's own rounding would drift by several pixels.
   const run = svg("text", { y: baseline, "font-size": px,
-                            "font-weight": bold ? 700 : 400, fill: colour(rgb),
-                            textLength: textWidth(text, px), lengthAdjust: "spacing" }, box);
+                            "font-weight": bold ? 700 : 400, fill: colour(rgb), ...facePlaces(text, px, 0, "start") }, box);
   run.setAttributeNS("http://www.w3.org/XML/1998/namespace", "xml:space", "preserve"); // keys stand two spaces apart
   run.textContent = text;
 };

@@ -61,6 +61,26 @@ function textWidth(text, px) {
   for (const ch of text) units += FACE.advances[ch] || 0;
   return units * px / FACE.em;
 }
+// Text printed each character where the face's advances put it, as the
+// desktop sets it: an engine that rounds each advance (WebKit) would
+// otherwise spread a label's digits a pixel wider than its place.
+function fillFaceText(ctx, text, x, y, px) {
+  let units = 0;
+  for (const ch of text) {
+    if (ch !== " ") ctx.fillText(ch, x + units * px / FACE.em, y);
+    units += FACE.advances[ch] || 0;
+  }
+}
+// An SVG text's characters where the face's advances put them, as the
+// desktop sets a line: some engines round each advance to whole pixels,
+// and along a label its glyphs would drift a pixel or more off the
+// desktop's. Left at `x`, or centred on it.
+function facePlaces(text, px, x, anchor) {
+  let at = anchor === "middle" ? x - textWidth(text, px) / 2 : x;
+  const places = [];
+  for (const ch of text) { places.push(+at.toFixed(3)); at += (FACE.advances[ch] || 0) * px / FACE.em; }
+  return { x: places.join(" "), "text-anchor": "start" };
+}
 // The line's ascent and descent in whole pixels, from the face's Windows
 // metrics as the desktop reads them (the page's build puts them here);
 // the browser's own measure would take another table of the face.

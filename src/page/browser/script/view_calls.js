@@ -89,7 +89,7 @@ function drawBatch(ops) {
       useFont(c, px, false);
       c.fillStyle = panel.fore;
       c.textBaseline = "alphabetic";
-      c.fillText(text, x, y + metrics(px).ascent);
+      fillFaceText(c, text, x, y + metrics(px).ascent, px);
       continue;
     }
     const [x1, y1, x2, y2, stroke, width] = op;

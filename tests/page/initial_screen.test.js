@@ -212,7 +212,7 @@ forEachEngine(engine => {
     assert.ok(ink >= 10 && light >= 10, `grey ${ink}, white ${light}`);
   });
 
-  test("a coloured button sinks while pressed and shows its focus mark on the face", { todo: knownFault(engine, "focusMark") }, async () => {
+  test("a coloured button sinks while pressed and shows its focus mark on the face", async () => {
     const ring = p => [hex(p.at(16, 60)), hex(p.at(17, 60)), hex(p.at(96, 60)), hex(p.at(95, 60)), hex(p.at(40, 80))];
     await lesson.page.mouse.move(50, 60);
     await lesson.page.mouse.down();

@@ -39,6 +39,15 @@ function xServer() {
   return display;
 }
 
+// The MiniBrowser's window focused, as a teacher's window is: with no
+// window manager on this X server nothing else focuses it, and a page whose
+// window lacks focus matches no :focus, so no control would show its mark.
+function focusWindow(display, driver) {
+  const env = { ...process.env, DISPLAY: display };
+  const [browser] = execFileSync("pgrep", ["-P", String(driver.pid)], { encoding: "utf8" }).trim().split("\n");
+  execFileSync("xdotool", ["search", "--sync", "--onlyvisible", "--all", "--pid", browser, "--class", "MiniBrowser", "windowfocus"], { env, stdio: "ignore" });
+}
+
 // Puppeteer's key names as WebDriver's code points.
 const keys = {
   PageDown: Key.PageDown, PageUp: Key.PageUp, ArrowRight: Key.ArrowRight, ArrowLeft: Key.ArrowLeft,
@@ -138,6 +147,7 @@ class WebKitBrowser {
                       "wdio:enforceWebDriverClassic": true },
     });
     await session.setWindowSize(width, height);
+    focusWindow(x.name, driver);
     const inner = await session.execute(() => [innerWidth, innerHeight]);
     const page = new WebKitPage(session, [width - inner[0], height - inner[1]]);
     await page.setViewport({ width, height });

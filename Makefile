@@ -13,12 +13,13 @@ DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 # What the page (`make web`) and its browser tests need besides: the page's
 # tests run in Chromium, Firefox ESR and WebKitGTK (its driver and the
 # MiniBrowser it ships, on Xvfb, its window focused by xdotool, as no window
-# manager runs there); the offline app's icons are rendered with
+# manager runs there); the page's faces are cut and packed (WOFF2, with
+# Brotli) by fontTools; the offline app's icons are rendered with
 # rsvg-convert; the page's first screen is made at build time in jsdom's
 # document. A Node.js from elsewhere brings its own npm, which Debian's npm
 # package would conflict with.
 WEB_PACKAGES := emscripten nodejs node-jsdom chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xdotool \
-	python3-fonttools fonts-monapo librsvg2-bin \
+	python3-fonttools python3-brotli fonts-monapo librsvg2-bin \
 	$(if $(shell command -v npm),,npm)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,12 +1,14 @@
 // Makes the one self-contained page: the page skeleton with the styles and
 // constants the core writes, the page's script, the compiled module (its
 // WebAssembly inside), the face and the face's licence put in their places.
-// Usage: node make_page.cjs [--site=site-page.html] [--bold=bold.ttf]
+// Usage: node make_page.cjs [--site=site-page.html] [--carry=face.woff2] [--bold=bold.woff2]
 //        [--first-screen=first-screen.json --fit=page-fit.wasm]
 //        page.html page-constants.js module.js face.ttf licence.txt out.html
 //        script/*.js...  (the page's script, in the order it runs)
 // --site also writes the same page as the offline app's: it names its manifest
-// and registers its worker, both from its own origin. --bold gives the face's
+// and registers its worker, both from its own origin. --carry gives the face
+// as the page carries it (packed), where it is not face.ttf itself, whose
+// metrics and advances the page reads in any case. --bold gives the face's
 // bold, embedded beside it; without it each browser makes its own.
 // --first-screen puts in the window's first screen, as make_first_screen.cjs
 // made it from this same page without one, and --fit the module that fits
@@ -97,9 +99,13 @@ put("/*LL_STYLES*/", fromCore("styles"));
 put("/*LL_FIT_MODULE*/", options.fit ? fs.readFileSync(options.fit).toString("base64") : "");
 put("/*LL_GLUE*/", glue);
 put("/*LL_MODULE*/", script(moduleScript));
-put("/*LL_FACE*/", faceData.toString("base64"));
-put("/*LL_BOLD_FACE*/", options.bold ? '@font-face { font-family: "LessonFace"; font-weight: 700; src: url(data:font/ttf;base64,'
-  + fs.readFileSync(options.bold).toString("base64") + ') format("truetype"); }' : "");
+// A face in the page's styles, WOFF2 or TrueType as its first bytes say.
+function faceSource(file) {
+  const data = fs.readFileSync(file), packed = data.toString("latin1", 0, 4) === "wOF2";
+  return `url(data:font/${packed ? "woff2" : "ttf"};base64,${data.toString("base64")}) format("${packed ? "woff2" : "truetype"}")`;
+}
+put("/*LL_FACE*/", faceSource(options.carry || face));
+put("/*LL_BOLD_FACE*/", options.bold ? `@font-face { font-family: "LessonFace"; font-weight: 700; src: ${faceSource(options.bold)}; }` : "");
 put("<!--LL_FACE_LICENCE-->", notice);
 // The offline app's page: its policy lets in, from its own origin only, the
 // manifest, the worker and the manifest's icons; the rest stays as strict.

@@ -4,7 +4,7 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { launch, open, forEachEngine, knownFault, hex, grey } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, hex, grey } = require("./lib/lesson_page");
 
 forEachEngine(engine => {
   let browser, lesson, picture;
@@ -127,18 +127,20 @@ forEachEngine(engine => {
     assert.equal(picture.count(322 + 100, 90 + 450, 8, 20, p => p !== 0xFFFF00), 0);
   });
 
-  // Each time label 10 to 80 stands centred under its grid line: the middle
-  // of its ink lies on the line's x, whatever the face's widths.
-  test("time labels centred under their grid lines", { todo: knownFault(engine, "labelPlace") }, () => {
-    const offsets = [];
+  // Each time label 10 to 80 stands centred under its grid line, as the
+  // desktop's probe has it: the middle of its ink's extent within a pixel
+  // of the line's middle, whatever the face's widths.
+  test("time labels centred under their grid lines", () => {
+    const off = [];
     for (let k = 1; k <= 8; k++) {
-      const centre = 70 + 70 * k;
-      let sum = 0, n = 0;
-      for (let x = centre - 30; x <= centre + 30; x++)
-        for (let y = 447; y <= 472; y++) if (grey(picture.panel(x, y)) < 90) { sum += x + 0.5; n++; }
-      offsets.push(Math.abs(sum / n - (centre + 0.5)) <= 1.5);
+      const line = 70 + 70 * k;
+      let first = Infinity, last = -Infinity;
+      for (let x = line - 34; x <= line + 34; x++)
+        for (let y = 445; y <= 475; y++) if (grey(picture.panel(x, y)) < 90) { first = Math.min(first, x); last = Math.max(last, x); }
+      const centre = (first + last + 1) / 2;
+      if (!(Math.abs(centre - (line + 0.5)) <= 1)) off.push(`${10 * k}: ink ${first}..${last} around line ${line}`);
     }
-    assert.deepEqual(offsets, Array(8).fill(true));
+    assert.deepEqual(off, []);
   });
 
   test("controls stand at the layout's places, inside their containers", async () => {

@@ -45,7 +45,6 @@ const cannot = (engine, what) => (limits[what] && limits[what][engine]) || false
 const faults = {
   firstScreen: { webkit: "WebKit sets glyphs otherwise: 0.19 % of pixels differ" },
   boxGlyphs: { webkit: "WebKit sets the time value's 27 px digits up to a pixel otherwise: clusters of up to 90 px differ inside the box" },
-  labelPlace: { webkit: "WebKit sets some time labels more than 1.5 px off their grid lines" },
   // With the panel's drawing in memory (sharp at any scale), WebKit paints
   // the line items over it again with the drawing, and rounds the corner
   // pixels of a 3-pixel line's round end one way on the first paint and

@@ -61,25 +61,24 @@ function textWidth(text, px) {
   for (const ch of text) units += FACE.advances[ch] || 0;
   return units * px / FACE.em;
 }
-// Text printed each character where the face's advances put it, as the
-// desktop sets it: an engine that rounds each advance (WebKit) would
-// otherwise spread a label's digits a pixel wider than its place.
-function fillFaceText(ctx, text, x, y, px) {
-  let units = 0;
-  for (const ch of text) {
-    if (ch !== " ") ctx.fillText(ch, x + units * px / FACE.em, y);
-    units += FACE.advances[ch] || 0;
-  }
+// Where each character of a line starts from `x`, by the face's advances,
+// as the desktop sets a line: an engine that rounds each advance to whole
+// pixels (WebKit) would otherwise spread a label's glyphs a pixel or more
+// wider than the desktop's.
+function faceStarts(text, px, x) {
+  const starts = [];
+  for (const ch of text) { starts.push(x); x += (FACE.advances[ch] || 0) * px / FACE.em; }
+  return starts;
 }
-// An SVG text's characters where the face's advances put them, as the
-// desktop sets a line: some engines round each advance to whole pixels,
-// and along a label its glyphs would drift a pixel or more off the
-// desktop's. Left at `x`, or centred on it.
+// Text printed on a canvas, each character at its start.
+function fillFaceText(ctx, text, x, y, px) {
+  const starts = faceStarts(text, px, x);
+  [...text].forEach((ch, i) => { if (ch !== " ") ctx.fillText(ch, starts[i], y); });
+}
+// An SVG text's characters at their starts: left at `x`, or centred on it.
 function facePlaces(text, px, x, anchor) {
-  let at = anchor === "middle" ? x - textWidth(text, px) / 2 : x;
-  const places = [];
-  for (const ch of text) { places.push(+at.toFixed(3)); at += (FACE.advances[ch] || 0) * px / FACE.em; }
-  return { x: places.join(" "), "text-anchor": "start" };
+  const left = anchor === "middle" ? x - textWidth(text, px) / 2 : x;
+  return { x: faceStarts(text, px, left).map(at => +at.toFixed(3)).join(" "), "text-anchor": "start" };
 }
 // The line's ascent and descent in whole pixels, from the face's Windows
 // metrics as the desktop reads them (the page's build puts them here);

@@ -36,34 +36,30 @@ const put = (marker, text) => {
   if (!page.includes(marker)) throw new Error(skeleton + " lacks " + marker);
   page = page.replace(marker, () => text);
 };
+// Where the face's table `tag` starts; a table the face lacks is an error.
+function faceTable(ttf, tag) {
+  for (let i = 0, n = ttf.readUInt16BE(4); i < n; i++) {
+    const at = 12 + 16 * i;
+    if (ttf.toString("latin1", at, at + 4) === tag) return ttf.readUInt32BE(at + 8);
+  }
+  throw new Error("the face has no " + tag + " table");
+}
 // The face's line metrics as the desktop takes them: the OS/2 table's
 // Windows ascent and descent, in units of the em.
 function lineMetrics(ttf) {
-  const tables = ttf.readUInt16BE(4);
-  const table = tag => {
-    for (let i = 0; i < tables; i++) {
-      const at = 12 + 16 * i;
-      if (ttf.toString("latin1", at, at + 4) === tag) return ttf.readUInt32BE(at + 8);
-    }
-    throw new Error("the face has no " + tag + " table");
-  };
-  const em = ttf.readUInt16BE(table("head") + 18);
-  const os2 = table("OS/2");
+  const em = ttf.readUInt16BE(faceTable(ttf, "head") + 18);
+  const os2 = faceTable(ttf, "OS/2");
   return { ascent: ttf.readUInt16BE(os2 + 74) / em, descent: ttf.readUInt16BE(os2 + 76) / em };
 }
 // Each character's advance in the face, in units of its em: the page sets
 // and measures its text by them (the face has no kerning).
 function faceAdvances(ttf) {
-  const tables = {};
-  for (let i = 0, n = ttf.readUInt16BE(4); i < n; i++) {
-    const at = 12 + 16 * i;
-    tables[ttf.toString("latin1", at, at + 4)] = ttf.readUInt32BE(at + 8);
-  }
-  const em = ttf.readUInt16BE(tables.head + 18);
-  const metrics = ttf.readUInt16BE(tables.hhea + 34);
-  const advance = glyph => ttf.readUInt16BE(tables.hmtx + 4 * Math.min(glyph, metrics - 1));
+  const em = ttf.readUInt16BE(faceTable(ttf, "head") + 18);
+  const metrics = ttf.readUInt16BE(faceTable(ttf, "hhea") + 34);
+  const hmtx = faceTable(ttf, "hmtx");
+  const advance = glyph => ttf.readUInt16BE(hmtx + 4 * Math.min(glyph, metrics - 1));
   const glyphs = new Map();
-  const cmap = tables.cmap;
+  const cmap = faceTable(ttf, "cmap");
   for (let i = 0, n = ttf.readUInt16BE(cmap + 2); i < n; i++) {
     const sub = cmap + ttf.readUInt32BE(cmap + 4 + 8 * i + 4);
     if (ttf.readUInt16BE(sub) !== 4) continue; // the face's characters all lie in the basic plane

@@ -79,8 +79,8 @@ struct Box {
     }
 };
 
-// The panel's inside, and the value boxes' places: the distance boxes along
-// the left edge, the time value under the time axis beside the time guide.
+// The value boxes' places: the distance boxes along the left edge, the
+// time value under the time axis beside the time guide.
 constexpr float kDistanceBoxesRight = 66;
 
 // Where a name stands beside its head: above and right of it, clear of the

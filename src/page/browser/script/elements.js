@@ -182,14 +182,15 @@ function makeBox(n, c, combo) {
   }
   return el;
 }
+// A box's width and font as it keeps them (data-fit).
+const boxFit = e => e.getAttribute("data-fit").split(" ").map(Number);
 // A right-aligned box's text wider than its margins leave may take them,
 // up to the bevel, as the desktop's box shows it: no last digit is cut off.
 // Text that fits starts, as on the desktop, its rounded width before the
 // right margin, on a whole pixel, not where its fractional width would.
 // The box keeps its width and font (data-fit): the first screen, made at
 // build time, is fitted by this engine too.
-function fitBoxText(e) {
-  const [w, px, bold] = e.getAttribute("data-fit").split(" ").map(Number);
+function fitBoxText(e, [w, px, bold] = boxFit(e)) {
   const left = LESSON.look.boxTextLeft, right = LESSON.look.boxTextRight;
   // The text as wide as this engine sets it.
   useFont(measureCtx, px, !!bold);
@@ -257,8 +258,9 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
   }
   n.x = x; n.y = y;
   if (kind === "textBox" && right) {
-    el.setAttribute("data-fit", [w, px, bold ? 1 : 0].join(" "));
-    n.fit = () => fitBoxText(el);
+    const fit = [w, px, bold ? 1 : 0];
+    el.setAttribute("data-fit", fit.join(" "));
+    n.fit = () => fitBoxText(el, fit); // at each new value: read once, here
     el.addEventListener("input", n.fit);
   }
   return add(n);

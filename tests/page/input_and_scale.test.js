@@ -193,18 +193,23 @@ forEachEngine(engine => {
     if (cannot(engine, "keysInFullScreen")) t.diagnostic(`leaving by F untested: ${cannot(engine, "keysInFullScreen")}`);
     const lesson = await lessonAt();
     const full = () => lesson.page.evaluate(() => !!document.fullscreenElement);
+    // Left, and the window back at its own size: a browser still resizing
+    // out of full screen refuses to go back into it.
+    const windowed = [await lesson.page.evaluate(() => innerWidth), await lesson.page.evaluate(() => innerHeight)];
+    const left = () => lesson.page.waitForFunction(([w, h]) => !document.fullscreenElement && innerWidth === w
+                                                   && innerHeight === h, {}, windowed);
     const seen = [];
     await lesson.page.keyboard.press("f");
     await lesson.page.waitForFunction(() => document.fullscreenElement);
     seen.push(await full());
     await lesson.page.keyboard.press("F");
-    await lesson.page.waitForFunction(() => !document.fullscreenElement);
+    await left();
     seen.push(await full());
     await lesson.page.mouse.click(310, 300, { count: 2 }); // the green between road and panel
     await lesson.page.waitForFunction(() => document.fullscreenElement);
     seen.push(await full());
     await lesson.page.keyboard.press("f");
-    await lesson.page.waitForFunction(() => !document.fullscreenElement);
+    await left();
     await lesson.page.mouse.click(50, 75, { count: 2 }); // 初期画面, twice: two resets
     await lesson.waitForIdle();
     seen.push(await full());

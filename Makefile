@@ -28,7 +28,7 @@ EXE := $(BUILD_DIR)/src/desktop/linear-lesson
 
 
 .PHONY: all deps deps-web configure build run core test clean web web-test web-screenshot \
-	web-bench screenshot guide-pictures bench package package-check test-asan
+	web-bench screenshot guide-pictures bench package package-check test-asan fuzz-problem
 
 all: build
 
@@ -72,7 +72,7 @@ test: build core
 	$(MAKE) web-test
 
 clean:
-	rm -rf $(BUILD_DIR) $(CORE_BUILD_DIR) $(WEB_BUILD_DIR) $(PKG_BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CORE_BUILD_DIR) $(WEB_BUILD_DIR) $(PKG_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
 
 # The lesson as one offline page: `make web` builds it with emscripten, and
 # the offline app's folder (build-web/site/) for a web server, and prints the
@@ -121,6 +121,21 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DLINEAR_LESSON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The problem file's reader fuzzed: a million inputs from the kept corpus
+# (tests/fuzz/problem_corpus, and the lesson's own problem), under
+# AddressSanitizer and UndefinedBehaviorSanitizer. New finds stay in
+# $(FUZZ_BUILD_DIR)/corpus; a crash leaves its input there and fails.
+FUZZ_BUILD_DIR := build-fuzz
+FUZZ_RUNS ?= 1000000
+fuzz-problem: deps
+	dpkg-query -W clang libclang-rt-14-dev >/dev/null 2>&1 || $(SUDO) apt-get install -y -qq clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DLINEAR_LESSON_SHELL=none -DLINEAR_LESSON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target problem-fuzz
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus
+	cp src/lesson/problem/designed.json $(FUZZ_BUILD_DIR)/corpus/
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD_DIR)/tests/fuzz/problem-fuzz -runs=$(FUZZ_RUNS) \
+		-max_len=70000 -artifact_prefix=$(FUZZ_BUILD_DIR)/ $(FUZZ_BUILD_DIR)/corpus tests/fuzz/problem_corpus
 
 # Benchmarks (not tests): `make bench` prints the figures the README reports.
 # Under a real X server when Xvfb is there, else offscreen.

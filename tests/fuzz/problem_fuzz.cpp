@@ -1,0 +1,30 @@
+// Any bytes at all, as a problem file from outside: the reader refuses or
+// accepts without fault, and what it accepts saves and opens again as the
+// same problem.
+#include "lesson/problem/meetings.h"
+#include "lesson/problem/problem_format.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace lesson;
+    const ProblemRead read = readProblem({reinterpret_cast<const char *>(data), size});
+    if (!read.problem) {
+        if (read.error.empty())
+            std::abort();
+        return 0;
+    }
+    const ProblemRead again = readProblem(writeProblem(*read.problem, read.kept));
+    if (!again.problem || *again.problem != *read.problem)
+        std::abort();
+    std::vector<Trip> trips;
+    for (const Mover &mover : read.problem->movers)
+        trips.push_back(tripOf(mover, read.problem->minutes));
+    for (std::size_t i = 0; i < trips.size(); ++i)
+        for (std::size_t j = i + 1; j < trips.size(); ++j)
+            for (const Meeting &meeting : meetingsOf(trips[i], trips[j]))
+                if (meeting.to < meeting.from)
+                    std::abort();
+    return 0;
+}

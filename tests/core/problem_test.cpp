@@ -152,8 +152,37 @@ private slots:
         QCOMPARE(meetingsOf(second, first), expected);
     }
 
+    void equations_data()
+    {
+        QTest::addColumn<Trip>("trip");
+        QTest::addColumn<QStringList>("equations");
+        const Problem designed = designedProblem();
+        QTest::newRow("A-san") << tripOf(designed.movers[0], 80) << QStringList{"y = −50x + 4000（0 ≦ x ≦ 80）"};
+        QTest::newRow("B-san, to 63⅓ minutes")
+            << tripOf(designed.movers[1], 80) << QStringList{"y = −75x + 4750（10 ≦ x ≦ 190/3）"};
+        QTest::newRow("the bus")
+            << tripOf(designed.movers[2], 80)
+            << QStringList{"y = 200x（0 ≦ x ≦ 20）", "y = 4000（20 ≦ x ≦ 30）", "y = −200x + 10000（30 ≦ x ≦ 50）",
+                           "y = 0（50 ≦ x ≦ 60）", "y = 200x − 12000（60 ≦ x ≦ 80）"};
+        QTest::newRow("4 km an hour, a metre a minute")
+            << trip(3, 0, {{Leg::Kind::move, ex(200, 3), ex(400), {}, true}, move(1, 401)})
+            << QStringList{"y = (200/3)x − 200（3 ≦ x ≦ 9）", "y = x + 391（9 ≦ x ≦ 10）"};
+    }
+    void equations()
+    {
+        QFETCH(Trip, trip);
+        QFETCH(QStringList, equations);
+        QStringList actual;
+        for (const TripPiece &piece : trip.pieces)
+            actual << QString::fromStdString(equationText(piece));
+        QCOMPARE(actual, equations);
+    }
+
     void exactTexts()
     {
+        QCOMPARE(meetingTimeText(ex(100, 3)), std::string("33分20秒（100/3 分）"));
+        QCOMPARE(meetingTimeText(ex(30)), std::string("30分"));
+        QCOMPARE(metresText(ex(4000, 3)), std::string("1333 1/3 m"));
         QCOMPARE(minutesSecondsText(ex(100, 3)), std::string("33分20秒"));
         QCOMPARE(minutesSecondsText(ex(245, 16)), std::string("15分18.75秒"));
         QCOMPARE(minutesSecondsText(ex(1, 7)), std::string("0分8 4/7秒"));

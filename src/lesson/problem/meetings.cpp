@@ -1,6 +1,7 @@
 #include "lesson/problem/meetings.h"
 
 #include <algorithm>
+#include <string>
 
 namespace lesson {
 namespace {
@@ -22,7 +23,44 @@ void add(std::vector<Meeting> &meetings, const Meeting &meeting)
     meetings.push_back(meeting);
 }
 
+constexpr const char *kMinus = "−"; // U+2212, as printed, not a hyphen
+
+// A coefficient before x: "50", "1/2" in brackets as "(1/2)", nothing for 1.
+std::string coefficientText(const Exact &size)
+{
+    if (size == 1)
+        return {};
+    if (denominator(size) == 1)
+        return fractionText(size);
+    return "(" + fractionText(size) + ")";
+}
+
 } // namespace
+
+std::string meetingTimeText(const Exact &minutes)
+{
+    std::string text = minutesSecondsText(minutes);
+    if (denominator(minutes) != 1)
+        text += "（" + fractionText(minutes) + " 分）";
+    return text;
+}
+
+std::string metresText(const Exact &metres) { return mixedText(metres) + " m"; }
+
+std::string equationText(const TripPiece &piece)
+{
+    const Exact slope = piece.speed();
+    const Exact intercept = piece.m0 - slope * piece.t0;
+    std::string text = "y = ";
+    if (slope != 0) {
+        text += (slope < 0 ? kMinus : "") + coefficientText(abs(slope)) + "x";
+        if (intercept != 0)
+            text += std::string(intercept < 0 ? " − " : " + ") + fractionText(abs(intercept));
+    } else {
+        text += (intercept < 0 ? kMinus : "") + fractionText(abs(intercept));
+    }
+    return text + "（" + fractionText(piece.t0) + " ≦ x ≦ " + fractionText(piece.t1) + "）";
+}
 
 std::vector<Meeting> meetingsOf(const Trip &first, const Trip &second)
 {

@@ -19,4 +19,14 @@ struct Meeting {
 // Every meeting of two trips, in time order; touching stretches are one.
 std::vector<Meeting> meetingsOf(const Trip &first, const Trip &second);
 
+// The readout's words for a meeting's time and place: 「33分20秒（100/3 分）」
+// (the exact minutes only where they are not whole), 「1333 1/3 m」.
+std::string meetingTimeText(const Exact &minutes);
+std::string metresText(const Exact &metres);
+
+// A piece's 式 as the textbook writes it, x the minutes on the clock and y
+// the metres: 「y = −50x + 4000（0 ≦ x ≦ 80）」; standing still, y is a
+// constant: 「y = 4000（20 ≦ x ≦ 30）」.
+std::string equationText(const TripPiece &piece);
+
 } // namespace lesson

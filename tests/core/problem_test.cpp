@@ -1,5 +1,6 @@
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem_format.h"
+#include "lesson/problem/problem_link.h"
 #include "lesson/scenario/motion.h"
 
 #include <QTest>
@@ -275,6 +276,33 @@ private slots:
         const ProblemRead reopened = readProblem(saved);
         QVERIFY2(reopened.problem, reopened.error.c_str());
         QCOMPARE(*reopened.problem, changed);
+    }
+
+    // A link carries the file exactly, every byte count's ending included,
+    // and a damaged or foreign link is refused with the reason.
+    void links()
+    {
+        const std::string file = designedFile();
+        for (std::size_t cut = 0; cut < 3; ++cut) {
+            const std::string bytes = file + std::string(cut, ' ');
+            const ProblemRead read = readProblemFragment(problemFragment(bytes));
+            QVERIFY2(read.problem, read.error.c_str());
+            QCOMPARE(read.kept, bytes);
+        }
+        QCOMPARE(problemFragment("{\"a\":1}?>"), std::string("#problem=eyJhIjoxfT8-"));
+        const std::string link = problemFragment(file);
+        const auto refused = [](const std::string &fragment, const char *says) {
+            const ProblemRead read = readProblemFragment(fragment);
+            QVERIFY(!read.problem);
+            QVERIFY2(QString::fromStdString(read.error).contains(QString::fromUtf8(says)), read.error.c_str());
+        };
+        refused("#z=abc", "問題が入っていません");
+        refused(link.substr(0, link.size() - 1), "");
+        refused(link + "=", "こわれています");
+        refused(link.substr(0, 20) + "+" + link.substr(21), "こわれています");
+        refused("#problem=eR", "こわれています"); // stray bits after the last byte
+        refused(std::string(kProblemFragment) + std::string(90000, 'A'), "大きすぎます");
+        refused(problemFragment("{\"format\": \"linear-lesson problem\", \"version\": 1}"), "ありません");
     }
 };
 

@@ -91,8 +91,12 @@ web: deps-web
 tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-web
 	cd tests/page && npm ci --no-audit --no-fund --ignore-scripts
 
+# Each test file has ten minutes, several times its longest run (about
+# three minutes), and its process ends once its tests are done, whatever is
+# left open, taking its browsers with it.
+PAGE_TEST_LIMIT := --test-timeout=600000 --test-force-exit
 web-test: web build tests/page/node_modules/.package-lock.json
-	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 tests/page/
+	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 $(PAGE_TEST_LIMIT) tests/page/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.

@@ -35,7 +35,7 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await launch();
 });
-after(async () => { await browser.close(); server.close(); server.closeAllConnections(); });
+after(async () => { if (browser) await browser.close(); server.close(); server.closeAllConnections(); });
 
 const runsALesson = async lesson => {
   await lesson.setSpeed(10);

@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # What building, testing and packaging need on a Debian 12 machine.
 DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
-	xvfb xauth desktop-file-utils appstream dpkg-dev file
+	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian
 
 # What the page (`make web`) and its browser tests need besides: the page's
 # tests run in Chromium, Firefox ESR and WebKitGTK (its driver and the
@@ -110,8 +110,12 @@ ASAN_ENV := QT_QPA_PLATFORM=offscreen \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 
+# The package is built with Debian's own hardening flags.
+PKG_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF
+	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF \
+		-DCMAKE_CXX_FLAGS="$$($(PKG_FLAGS) CPPFLAGS) $$($(PKG_FLAGS) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(PKG_FLAGS) LDFLAGS)"
 	cmake --build $(PKG_BUILD_DIR) -j $(JOBS)
 	rm -f $(PKG_BUILD_DIR)/linear-lesson_*.deb
 	cd $(PKG_BUILD_DIR) && cpack -G DEB

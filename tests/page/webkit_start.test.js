@@ -61,11 +61,11 @@ async function stillRunning(pids) {
 
 test("a driver that cannot start a session is tried twice, then fails with the reason and leaves nothing", async t => {
   const cases = [
-    { mode: "exits", reason: /WebKit did not start, twice: .*ended \(exit status 1\); then .*ended \(exit status 1\)/ },
-    { mode: "deaf", reason: /WebKit did not start, twice: .*no answer within 1000 ms; then .*no answer within 1000 ms/ },
-    { mode: "silent", reason: /WebKit did not start, twice: .*no answer within 1000 ms; then .*no answer within 1000 ms/ },
+    { mode: "exits", step: "ended \\(exit status 1\\), waiting for the driver to listen" },
+    { mode: "deaf", step: "no answer within 1000 ms, waiting for the driver to listen" },
+    { mode: "silent", step: "no answer within 1000 ms, starting a session \\(POST /session\\)" },
   ];
-  for (const { mode, reason } of cases) {
+  for (const { mode, step } of cases) {
     await t.test(mode, async () => {
       const p = testProcess(mode);
       const said = await p.said;
@@ -75,7 +75,7 @@ test("a driver that cannot start a session is tried twice, then fails with the r
       const atFailure = await stillRunning(drivers);
       p.child.stdin.end();
       const status = await p.ended;
-      assert.match(said, reason);
+      assert.match(said, new RegExp(`^WebKit did not start, twice: .*${step}; then .*${step}$`));
       assert.deepEqual({ starts: starts.length, servers: servers.length, atFailure, status, atEnd: await stillRunning(servers) },
                        { starts: 2, servers: 1, atFailure: [], status: 0, atEnd: [] });
     });

@@ -64,9 +64,11 @@ const ended = (child, name) => new Promise((_, reject) => {
 });
 
 // One X server for every WebKit window of the test file: the MiniBrowser
-// needs a display, and a test must not take the developer's own.
-let display;
+// needs a display, and a test must not take the developer's own. A server
+// that has ended is replaced, so that a second start has one.
+let display, server;
 function xServer() {
+  if (server && (server.exitCode !== null || server.signalCode !== null)) display = undefined;
   if (!display) {
     // SIGTERM, so that the server removes its socket and lock file.
     const x = own(spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "2400x1600x24", "-nolisten", "tcp"],
@@ -75,6 +77,7 @@ function xServer() {
       x.stdio[3].destroy();
       resolve({ name: ":" + String(d).trim(), process: x });
     }));
+    server = x;
     display = within(startLimit, "Xvfb", Promise.race([opened, ended(x, "Xvfb")]));
     display.catch(() => end(x));
   }
@@ -197,20 +200,26 @@ class WebKitBrowser {
   static async start({ width, height, scale }) {
     const [x, port] = await Promise.all([xServer(), freePort()]);
     const driver = own(spawn(driverBinary, [`--port=${port}`], {
-      env: { ...process.env, DISPLAY: x.name, GDK_SCALE: String(scale) }, stdio: "ignore", detached: true,
+      env: { ...process.env, DISPLAY: x.name, GDK_SCALE: String(scale) }, stdio: ["ignore", "ignore", "pipe"], detached: true,
     }));
+    // What the driver last said, for the reason of a failed start.
+    let said = "";
+    driver.stderr.on("data", d => { said = (said + d).slice(-600); });
+    driver.stderr.unref();
     let live = true;
+    let step = "waiting for the driver to listen";
     const session = (async () => {
       await listening(port, () => live);
+      step = "starting a session (POST /session)";
       const session = await remote({
-        // The reason of a failure is in what is thrown; the
-        // client's log would repeat it, and speak of every request cut
-        // short by a start given up.
+        // What failed is in what is thrown; the client's log would repeat
+        // it, and speak of every request cut short by a start given up.
         hostname: "127.0.0.1", port, path: "/", logLevel: "silent",
         connectionRetryTimeout: commandLimit, connectionRetryCount: 0,
         capabilities: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
                         "wdio:enforceWebDriverClassic": true },
       });
+      step = "sizing and focusing the window";
       await session.setWindowSize(width, height);
       focusWindow(x.name, driver);
       const inner = await session.execute(() => [innerWidth, innerHeight]);
@@ -219,11 +228,13 @@ class WebKitBrowser {
       return new WebKitBrowser(session, driver, page);
     })();
     try {
-      return await within(startLimit, `${driverBinary} and its session`, Promise.race([session, ended(driver, driverBinary)]));
+      return await within(startLimit, `${driverBinary} and its session`,
+                          Promise.race([session, ended(driver, driverBinary), ended(x.process, "Xvfb")]));
     } catch (e) {
       live = false;
       end(driver);
-      throw e;
+      const words = said.trim() ? `; it said: ${said.trim().split("\n").slice(-3).join(" / ")}` : "";
+      throw new Error(`${e.message}, ${step}${words}`);
     }
   }
   constructor(session, driver, page) { this.session = session; this.driver = driver; this.page = page; }

@@ -4,7 +4,7 @@
 // test's process, and a test's process ended by a signal ends them too.
 // Nothing here needs WebKit itself: a stub stands for its driver.
 "use strict";
-const { test } = require("node:test");
+const { test, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const os = require("os");
@@ -21,6 +21,7 @@ const launcher = `
   process.stdin.on("end", () => process.exit(0));
 `;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "lesson-webkit-start-"));
+after(() => fs.rmSync(work, { recursive: true, force: true }));
 
 // A test's process that starts a session through the stub in `mode`, with
 // a limit of a second for each attempt.
@@ -86,7 +87,9 @@ test("a test's process ended by a signal while its driver hangs ends the driver,
   for (const signal of ["SIGTERM", "SIGINT"]) {
     await t.test(signal, async () => {
       const p = testProcess("silent");
-      while (p.starts().length === 0) await new Promise(r => setTimeout(r, 25));
+      // Until the stub has started; a start that fails before it fails the test.
+      const failed = p.said.then(said => { throw new Error(`the start failed before the stub ran: ${said}`); });
+      while (p.starts().length === 0) await Promise.race([failed, new Promise(r => setTimeout(r, 25))]);
       const [start] = p.starts();
       const servers = serversOf(p.child.pid);
       p.child.kill(signal);

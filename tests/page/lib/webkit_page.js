@@ -57,10 +57,22 @@ for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"]) {
   process.once(signal, () => { endAll(); process.exit(128 + os.constants.signals[signal]); });
 }
 
+// What a process last wrote to its error stream, kept for the reason of a
+// failed start, read without holding the test's process open.
+function lastWords(stream) {
+  let said = "";
+  stream.on("data", d => { said = (said + d).slice(-600); });
+  stream.unref();
+  return () => {
+    const lines = said.split("\n").map(l => l.trim()).filter(Boolean);
+    return lines.length ? `; it said: ${lines.slice(-3).join(" / ")}` : "";
+  };
+}
+
 // A promise that fails, naming `name`, when `child` cannot start or ends.
-const ended = (child, name) => new Promise((_, reject) => {
+const ended = (child, name, said = () => "") => new Promise((_, reject) => {
   child.once("error", e => reject(new Error(`${name} could not start: ${e.message}`)));
-  child.once("exit", (code, signal) => reject(new Error(`${name} ended (${signal || "exit status " + code})`)));
+  child.once("exit", (code, signal) => reject(new Error(`${name} ended (${signal || "exit status " + code})${said()}`)));
 });
 
 // One X server for every WebKit window of the test file: the MiniBrowser
@@ -72,13 +84,14 @@ function xServer() {
   if (!display) {
     // SIGTERM, so that the server removes its socket and lock file.
     const x = own(spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "2400x1600x24", "-nolisten", "tcp"],
-                        { stdio: ["ignore", "ignore", "ignore", "pipe"], detached: true }), "SIGTERM");
+                        { stdio: ["ignore", "ignore", "pipe", "pipe"], detached: true }), "SIGTERM");
+    x.said = lastWords(x.stderr);
     const opened = new Promise(resolve => x.stdio[3].once("data", d => {
       x.stdio[3].destroy();
       resolve({ name: ":" + String(d).trim(), process: x });
     }));
     server = x;
-    display = within(startLimit, "Xvfb", Promise.race([opened, ended(x, "Xvfb")]));
+    display = within(startLimit, "Xvfb", Promise.race([opened, ended(x, "Xvfb", x.said)]));
     display.catch(() => end(x));
   }
   return display;
@@ -202,10 +215,7 @@ class WebKitBrowser {
     const driver = own(spawn(driverBinary, [`--port=${port}`], {
       env: { ...process.env, DISPLAY: x.name, GDK_SCALE: String(scale) }, stdio: ["ignore", "ignore", "pipe"], detached: true,
     }));
-    // What the driver last said, for the reason of a failed start.
-    let said = "";
-    driver.stderr.on("data", d => { said = (said + d).slice(-600); });
-    driver.stderr.unref();
+    const said = lastWords(driver.stderr);
     let live = true;
     let step = "waiting for the driver to listen";
     const session = (async () => {
@@ -229,12 +239,11 @@ class WebKitBrowser {
     })();
     try {
       return await within(startLimit, `${driverBinary} and its session`,
-                          Promise.race([session, ended(driver, driverBinary), ended(x.process, "Xvfb")]));
+                          Promise.race([session, ended(driver, driverBinary), ended(x.process, "Xvfb", x.process.said)]));
     } catch (e) {
       live = false;
       end(driver);
-      const words = said.trim() ? `; it said: ${said.trim().split("\n").slice(-3).join(" / ")}` : "";
-      throw new Error(`${e.message}, ${step}${words}`);
+      throw new Error(`${e.message}, ${step}${e.message.startsWith("Xvfb") ? "" : said()}`);
     }
   }
   constructor(session, driver, page) { this.session = session; this.driver = driver; this.page = page; }

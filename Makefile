@@ -93,10 +93,15 @@ tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-
 
 # Each test file has ten minutes, several times its longest run (about
 # three minutes), and its process ends once its tests are done, whatever is
-# left open, taking its browsers with it.
+# left open, taking its browsers with it. The files run side by side, each
+# with browsers (and for WebKit an X server) of its own: one file for every
+# three of JOBS, as a file's browser and the desktop's grabs keep about
+# that many cores busy, and one at a time on a small machine.
 PAGE_TEST_LIMIT := --test-timeout=600000 --test-force-exit
+PAGE_TEST_JOBS ?= $(shell n=$$(( $(JOBS) / 3 )); [ $$n -ge 1 ] && echo $$n || echo 1)
 web-test: web build tests/page/node_modules/.package-lock.json
-	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 $(PAGE_TEST_LIMIT) tests/page/
+	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window \
+		node --test --test-concurrency=$(PAGE_TEST_JOBS) $(PAGE_TEST_LIMIT) tests/page/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.

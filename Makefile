@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 	nlohmann-json3-dev libboost-dev \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
-	xvfb xauth desktop-file-utils appstream dpkg-dev file
+	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian
 
 # What the page (`make web`) and its browser tests need besides: the page's
 # tests run in Chromium, Firefox ESR and WebKitGTK (its driver and the
@@ -92,8 +92,17 @@ web: deps-web
 tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-web
 	cd tests/page && npm ci --no-audit --no-fund --ignore-scripts
 
+# Each test file has ten minutes, several times its longest run (about
+# three minutes), and its process ends once its tests are done, whatever is
+# left open, taking its browsers with it. The files run side by side, each
+# with browsers (and for WebKit an X server) of its own: one file for every
+# three of JOBS, as a file's browser and the desktop's grabs keep about
+# that many cores busy, and one at a time on a small machine.
+PAGE_TEST_LIMIT := --test-timeout=600000 --test-force-exit
+PAGE_TEST_JOBS ?= $(shell n=$$(( $(JOBS) / 3 )); [ $$n -ge 1 ] && echo $$n || echo 1)
 web-test: web build tests/page/node_modules/.package-lock.json
-	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window node --test --test-concurrency=1 tests/page/
+	LESSON_DESKTOP_GRAB=$(CURDIR)/$(BUILD_DIR)/tests/desktop/grab-window \
+		node --test --test-concurrency=$(PAGE_TEST_JOBS) $(PAGE_TEST_LIMIT) tests/page/
 
 # Packaging: `make package` builds the Debian package in build-pkg,
 # `make package-check` also checks what it installs and depends on.
@@ -107,8 +116,12 @@ ASAN_ENV := QT_QPA_PLATFORM=offscreen \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 
+# The package is built with Debian's own hardening flags.
+PKG_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF
+	cmake -S . -B $(PKG_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINEAR_LESSON_SANITIZE=OFF \
+		-DCMAKE_CXX_FLAGS="$$($(PKG_FLAGS) CPPFLAGS) $$($(PKG_FLAGS) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(PKG_FLAGS) LDFLAGS)"
 	cmake --build $(PKG_BUILD_DIR) -j $(JOBS)
 	rm -f $(PKG_BUILD_DIR)/linear-lesson_*.deb
 	cd $(PKG_BUILD_DIR) && cpack -G DEB

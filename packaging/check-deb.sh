@@ -41,6 +41,15 @@ need_file usr/bin/linear-lesson
 need_file "usr/share/applications/$app_id.desktop"
 need_file "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 need_file "usr/share/metainfo/$app_id.metainfo.xml"
+need_file usr/share/doc/linear-lesson/copyright
+need_file usr/share/doc/linear-lesson/changelog.gz
+need_file usr/share/man/man1/linear-lesson.1.gz
+# The guide, and every picture it shows, by the path it names.
+need_file "usr/share/doc/linear-lesson/使い方.md"
+for picture in $(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/linear-lesson/使い方.md" 2>/dev/null \
+                 | grep -o '!\[[^]]*\]([^)]*)' | sed -E 's/.*\(([^)]*)\)$/\1/'); do
+    need_file "usr/share/doc/linear-lesson/$picture"
+done
 
 # The shipped files themselves.
 root=$(mktemp -d)
@@ -81,6 +90,16 @@ icon="$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 if [ -f "$icon" ]; then
     file -b "$icon" | grep -q 'SVG' || fail "icon is not an SVG: $(file -b "$icon")"
 fi
+
+changelog="$root/usr/share/doc/linear-lesson/changelog.gz"
+if [ -f "$changelog" ]; then
+    version=$(dpkg-deb -f "$deb" Version)
+    zcat "$changelog" | head -1 | grep -qF "linear-lesson ($version) " \
+        || fail "the changelog's latest entry is not version $version"
+fi
+
+# Debian's own checks of a package: not one error or warning.
+lintian --fail-on error,warning "$deb" || fail "lintian reported errors or warnings"
 
 if [ "$failures" -ne 0 ]; then
     echo "package-check: $failures check(s) failed for $deb" >&2

@@ -36,12 +36,19 @@ const build = crypto.createHash("sha256");
 for (const file of files) build.update(fs.readFileSync(path.join(siteDir, file)));
 const cacheName = "linear-lesson-" + build.digest("hex").slice(0, 16);
 
+// How long the worker waits for the server before it answers with what it
+// kept: a school network that is connected but cannot reach the server may
+// never answer at all.
+const networkWait = 3000;
+
 fs.writeFileSync(path.join(siteDir, "service-worker.js"), `// Keeps the lesson for use with no network.
-// Online, every request goes to the server, so that a new build is taken at
-// once, and what comes back is kept; offline, what was kept answers.
+// Every request goes to the server first, so that a new build is taken at
+// once, and what comes back is kept; when the server fails, or gives no
+// answer within ${networkWait / 1000} s, what was kept answers.
 "use strict";
 const CACHE = ${JSON.stringify(cacheName)};
 const FILES = ${JSON.stringify(["./", ...files])};
+const NETWORK_WAIT = ${networkWait};
 self.addEventListener("install", e => {
   e.waitUntil(caches.open(CACHE).then(c => c.addAll(FILES)).then(() => self.skipWaiting()));
 });
@@ -53,13 +60,20 @@ self.addEventListener("activate", e => {
 self.addEventListener("fetch", e => {
   const request = e.request;
   if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
-  e.respondWith(fetch(request).then(response => {
+  const kept = () => caches.match(request, { ignoreSearch: true })
+    .then(k => k || (request.mode === "navigate" ? caches.match("./") : undefined));
+  let keeping;
+  const network = fetch(request).then(response => {
     if (response.ok) {
       const copy = response.clone();
-      e.waitUntil(caches.open(CACHE).then(c => c.put(request, copy)));
+      keeping = caches.open(CACHE).then(c => c.put(request, copy));
     }
     return response;
-  }).catch(() => caches.match(request, { ignoreSearch: true })
-    .then(kept => kept || (request.mode === "navigate" ? caches.match("./") : Response.error()))));
+  });
+  // A late answer is still kept, for the next visit.
+  e.waitUntil(network.then(() => keeping, () => {}));
+  const late = new Promise(resolve => setTimeout(resolve, NETWORK_WAIT)).then(kept).then(k => k || network);
+  e.respondWith(Promise.race([network, late])
+    .catch(() => kept().then(k => k || Response.error())));
 });
 `);

@@ -184,6 +184,14 @@ private slots:
         QVERIFY2(quoted > 20, qPrintable(QString::number(quoted)));
     }
 
+    // The window's title, as the taskbar and the browser's tab show it, is
+    // how a teacher finds the window among others.
+    void namesTheWindowsTitle()
+    {
+        const QString title = QStringLiteral("「%1」").arg(QString::fromUtf8(LessonLayout::kCaption));
+        QVERIFY2(guideText().contains(title), qPrintable(title));
+    }
+
     // The code's names of controls and items are not a teacher's words.
     void namesNothingByItsNameInTheCode()
     {

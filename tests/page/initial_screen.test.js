@@ -13,7 +13,7 @@ forEachEngine(engine => {
     lesson = await open(browser);
     picture = await lesson.grab();
   });
-  after(() => browser.close());
+  after(() => browser && browser.close());
 
   test("no request leaves the page, nothing fails, the title is the caption", async () => {
     const outside = (await lesson.requests()).filter(u => !u.startsWith("file:") && !u.startsWith("data:"));

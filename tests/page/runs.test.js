@@ -21,7 +21,7 @@ const nearGrid = ([x, y]) =>
 forEachEngine(engine => {
   let browser, lesson;
   before(async () => { browser = await launch({ engine }); lesson = await open(browser); });
-  after(() => browser.close());
+  after(() => browser && browser.close());
 
   // A fresh page for each case that needs the lesson's start state.
   async function fresh() {

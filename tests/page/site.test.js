@@ -2,14 +2,15 @@
 // school's would be: its worker installs and keeps it, so that with the
 // network cut a reload still runs a lesson; a new build replaces the kept
 // one on the next visit while online; Chromium finds the manifest valid and
-// the app installable; and nothing is asked of any other origin.
+// the app installable; nothing is asked of any other origin; and where the
+// network takes requests but never answers, the kept copy opens.
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
-const { launch, open, pageFile } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, pageFile } = require("./lib/lesson_page");
 
 const siteDir = path.join(path.dirname(pageFile), "site");
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".webmanifest": "application/manifest+json",
@@ -35,7 +36,7 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await launch();
 });
-after(async () => { await browser.close(); server.close(); server.closeAllConnections(); });
+after(async () => { if (browser) await browser.close(); server.close(); server.closeAllConnections(); });
 
 const runsALesson = async lesson => {
   await lesson.setSpeed(10);
@@ -99,4 +100,34 @@ test("the folder installs as an app, runs offline, and takes a new build on the 
 
   const outside = (await lesson.requests()).filter(u => !u.startsWith(origin + "/") && !u.startsWith("data:"));
   assert.deepEqual({ outside, errors: await lesson.errors() }, { outside: [], errors: [] });
+});
+
+// A school network that is connected but cannot reach the server: the
+// connection is taken and never answered. The worker gives up on it after a
+// few seconds and opens what it kept, well within the page's wait here.
+forEachEngine(engine => {
+  let silent = false;
+  const held = [];
+  const server = http.createServer((request, response) => {
+    if (silent) { held.push(response); return; }
+    const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1).split("?")[0]);
+    const file = path.join(siteDir, name);
+    if (name.includes("..") || !fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-cache" });
+    response.end(fs.readFileSync(file));
+  });
+  let browser;
+  after(async () => { if (browser) await browser.close(); server.closeAllConnections(); server.close(); });
+
+  test("with a server that never answers, a reload opens the kept copy and runs a lesson", async () => {
+    await new Promise(r => server.listen(0, "127.0.0.1", r));
+    browser = await launch({ engine });
+    const lesson = await open(browser, `http://127.0.0.1:${server.address().port}/`);
+    await lesson.page.waitForFunction(async () => navigator.serviceWorker.controller !== null
+                                      && (await caches.keys()).length === 1, { timeout: 20000 });
+    silent = true;
+    await lesson.navigated(() => lesson.page.evaluate(() => { location.reload(); }));
+    assert.deepEqual({ minute: await runsALesson(lesson), unanswered: held.length > 0, errors: await lesson.errors() },
+                     { minute: " 80", unanswered: true, errors: [] });
+  });
 });

@@ -54,7 +54,7 @@ async function stepTo(l, minute) {
 forEachEngine(engine => {
   let browser, l;
   before(async () => { browser = await launch({ engine }); l = await open(browser); });
-  after(() => browser.close());
+  after(() => browser && browser.close());
 
   test("minute 28 reached back from 30, with the ink drawn at 30, is minute 28 reached forwards", { todo: knownFault(engine, "repaintedEnds") }, async () => {
     const pictures = [];

@@ -78,12 +78,22 @@ function launchFirefox({ width, height, scale }) {
   });
 }
 
+// Why an engine could not start in this test file, once it could not: its
+// later tests then fail at once with that reason instead of waiting again.
+const notStarted = {};
+
 // A browser of its own with a fresh profile, at a viewport in CSS pixels.
 async function launch({ width = 1018, height = 662, scale = 1, engine = "chromium" } = {}) {
+  if (notStarted[engine]) throw notStarted[engine];
   const launcher = { chromium: launchChromium, firefox: launchFirefox, webkit: WebKitBrowser.launch }[engine];
-  const browser = await launcher({ width, height, scale });
-  browser.engine = engine;
-  return browser;
+  try {
+    const browser = await launcher({ width, height, scale });
+    browser.engine = engine;
+    return browser;
+  } catch (e) {
+    notStarted[engine] = e;
+    throw e;
+  }
 }
 
 // The same suite once per engine.

@@ -5,18 +5,10 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const path = require("path");
-const { execFileSync } = require("child_process");
-const { launch, open, forEachEngine, hex, pageFile } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, hex } = require("./lib/lesson_page");
+const { asan, bsan, bus, asanMetres } = require("./lib/core_motion");
 
 const BLACK = "#000000", YELLOW = "#FFFF00", BLUE = "#0000FF", GUIDE_GREEN = "#00C000";
-// Where each mover is at a minute, from the core that built the page: its
-// graph point, and its distance from the station.
-const motion = JSON.parse(execFileSync(process.execPath,
-  [path.join(path.dirname(pageFile), "src/page/page-constants.js"), "motion"], { encoding: "utf8" }));
-const point = mover => m => motion[mover][m].slice(0, 2);
-const asan = point("asan"), bsan = point("bsan"), bus = point("bus");
-const asanMetres = m => motion.asan[m][2];
 
 // Whether a grid line (axes 3 pixels wide, the others 2) covers the pixel.
 const nearGrid = ([x, y]) =>

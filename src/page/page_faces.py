@@ -11,7 +11,7 @@
 # - the line metrics and advances the page sets its text by, as JSON.
 # Without --subset the whole face is embedded unchanged and only checked
 # and measured; each browser then makes its own bold.
-# Usage: page_faces.py FACE.ttf TEXTS.txt PAGE.html METRICS.json [--subset REGULAR.woff2 BOLD.woff2]
+# Usage: page_faces.py FACE.ttf TEXTS.txt PAGE.html MEASURES.json [--subset REGULAR.woff2 BOLD.woff2]
 #   TEXTS.txt: every text the core's tables give the window (page-constants texts)
 import argparse
 import io
@@ -200,18 +200,15 @@ parser = argparse.ArgumentParser()
 parser.add_argument("face")
 parser.add_argument("texts")
 parser.add_argument("page")
-parser.add_argument("metrics")
+parser.add_argument("measures")
 parser.add_argument("--subset", nargs=2, metavar=("REGULAR.woff2", "BOLD.woff2"))
 args = parser.parse_args()
 chars = shown(args.texts, args.page)
 face = TTFont(args.face)
 check(face, chars, args.face)
 if args.subset:
-    regular_out, bold_out = args.subset
     face = subset_of(face, chars)
-    pathlib.Path(args.metrics).write_text(json.dumps(measures(face), ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
-    bold = bold_of(reloaded(face))
-    packed(face, regular_out)
-    packed(bold, bold_out)
-else:
-    pathlib.Path(args.metrics).write_text(json.dumps(measures(face), ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+    packed(bold_of(reloaded(face)), args.subset[1])
+    packed(face, args.subset[0])
+pathlib.Path(args.measures).write_text(json.dumps(measures(face), ensure_ascii=False, separators=(",", ":")),
+                                       encoding="utf-8")

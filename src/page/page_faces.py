@@ -16,6 +16,7 @@
 import argparse
 import io
 import json
+import logging
 import math
 import pathlib
 import re
@@ -196,6 +197,9 @@ def packed(font, out):
     font.save(out)
 
 
+# fontTools' notes on the face as Debian ships it (its old timestamps, a
+# table of another tool's it drops when cutting) are no fault of the page's.
+logging.getLogger("fontTools").setLevel(logging.ERROR)
 parser = argparse.ArgumentParser()
 parser.add_argument("face")
 parser.add_argument("texts")

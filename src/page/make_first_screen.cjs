@@ -2,19 +2,24 @@
 // far (its script, its module, the core inside) in a document of the
 // build's own, until the core has built the window and loaded the lesson,
 // then writes what it made: the window's elements, each numbered in the
-// order it was made, and the panel's first drawing.
-// Usage: NODE_PATH=/usr/share/nodejs node make_first_screen.cjs page.html out.json
+// order it was made, and the panel's first drawing. It measures text by the
+// face's measures (as page_faces.py wrote them) and lays the window out at
+// the core's size (from page-constants).
+// Usage: NODE_PATH=/usr/share/nodejs node make_first_screen.cjs page.html face-measures.json page-constants.js out.json
 "use strict";
 const fs = require("fs");
+const vm = require("vm");
+const { execFileSync } = require("child_process");
 const { JSDOM, VirtualConsole } = require("jsdom");
-const [pageFile, out] = process.argv.slice(2);
+const [pageFile, measures, constantsTool, out] = process.argv.slice(2);
 const html = fs.readFileSync(pageFile, "utf8");
+const face = JSON.parse(fs.readFileSync(measures, "utf8"));
+const { window: size } = vm.runInNewContext(
+  execFileSync(process.execPath, [constantsTool, "script"], { encoding: "utf8" }) + "LESSON");
 
 // A 2D context that measures text as the face's advances add up, as
 // Chromium and Firefox set this face, and draws nothing: the page records
 // the drawing itself.
-const face = JSON.parse((/const FACE = (\{.*?\});\n/.exec(html) || [])[1] || "null");
-if (!face) throw new Error(pageFile + " lacks the face's advances");
 function context() {
   return {
     font: "12px sans-serif",
@@ -29,8 +34,6 @@ function context() {
   };
 }
 
-const size = /window: \{ width: (\d+), height: (\d+)/.exec(html);
-if (!size) throw new Error(pageFile + " lacks the window's size");
 const problems = [];
 const virtualConsole = new VirtualConsole();
 virtualConsole.on("error", e => problems.push(String(e && e.stack || e)));
@@ -42,8 +45,8 @@ const dom = new JSDOM(html, {
     window.llBuildingFirstScreen = true;
     // The window as laid out, at one device pixel per pixel: the page fits
     // the first screen to its screen itself.
-    Object.defineProperty(window, "innerWidth", { value: Number(size[1]) });
-    Object.defineProperty(window, "innerHeight", { value: Number(size[2]) });
+    Object.defineProperty(window, "innerWidth", { value: size.width });
+    Object.defineProperty(window, "innerHeight", { value: size.height });
     Object.defineProperty(window, "devicePixelRatio", { value: 1 });
     window.document.fonts = { load: () => Promise.resolve([]) };
     window.HTMLCanvasElement.prototype.getContext = context;

@@ -5,10 +5,13 @@
 //   styles  the style rules the page's look takes from the core's look rules
 //   texts   every text the core's tables give the window to show, one a line:
 //           the page's face is cut down to their characters
+//   motion  each mover's graph point and distance at every minute, as JSON:
+//           the page's tests take the motion they expect from the core
 
 #include "lesson/base/command.h"
 #include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
+#include "lesson/scenario/motion.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -131,6 +134,26 @@ void texts()
     }
 }
 
+void motion()
+{
+    const auto mover = [](const char *name, MoverPosition (*at)(int)) {
+        std::printf("  \"%s\": [", name);
+        for (int minute = graph::kFirstMinute; minute <= graph::kLastMinute; ++minute) {
+            const MoverPosition position = at(minute);
+            std::printf("%s[%g, %g, %d]", minute == graph::kFirstMinute ? "" : ", ", double(position.point.x),
+                        double(position.point.y), position.metres);
+        }
+        std::printf("]");
+    };
+    std::printf("{\n");
+    mover("asan", asanAt);
+    std::printf(",\n");
+    mover("bsan", bsanAt);
+    std::printf(",\n");
+    mover("bus", busAt);
+    std::printf("\n}\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,8 +164,10 @@ int main(int argc, char **argv)
         styles();
     else if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
         texts();
+    else if (argc == 2 && std::strcmp(argv[1], "motion") == 0)
+        motion();
     else {
-        std::fprintf(stderr, "usage: page-constants script|styles|texts\n");
+        std::fprintf(stderr, "usage: page-constants script|styles|texts|motion\n");
         return 2;
     }
     return 0;

@@ -17,7 +17,7 @@ EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
 EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
     const k = LL.keyPress;
     stringToUTF8(k.key, name, size);
-    [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen]
+    [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen, k.listOpen]
         .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
 });
 EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
@@ -92,9 +92,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
 {
     using namespace lesson;
     char name[32] = {};
-    int flags[9] = {};
+    int flags[10] = {};
     ll_key_press(name, int(sizeof name), flags);
-    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen] = flags;
+    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen, listOpen] = flags;
     KeyPress press;
     press.key = web::teacherKey(name, ctrl, alt, meta, shift);
     press.repeat = repeat;
@@ -102,6 +102,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
     press.selection = selection;
     press.covered = covered;
     press.fullScreen = fullScreen;
+    press.listOpen = listOpen;
     const KeyAction action = keyAction(press);
     switch (action.use) {
     case KeyAction::Use::usual: return 0;

@@ -12,9 +12,9 @@ const { spawnSync } = require("child_process");
 const { launch, open, forEachEngine, pageFile } = require("./lib/lesson_page");
 
 const root = path.resolve(__dirname, "../..");
-const checkFace = path.join(root, "src/page/check_face.py");
+const pageFaces = path.join(root, "src/page/page_faces.py");
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "lesson-face-"));
-const face = path.join(work, "face.ttf");
+const face = path.join(work, "face.woff2");
 fs.writeFileSync(face, Buffer.from(fs.readFileSync(pageFile, "utf8").match(/base64,([A-Za-z0-9+/=]+)\)/)[1], "base64"));
 const noMarkup = path.join(work, "empty.html");
 fs.writeFileSync(noMarkup, "");
@@ -23,7 +23,8 @@ fs.writeFileSync(noMarkup, "");
 function check(text) {
   const texts = path.join(work, "texts.txt");
   fs.writeFileSync(texts, text);
-  const run = spawnSync("/usr/bin/python3", [checkFace, face, texts, noMarkup, path.join(work, "stamp")], { encoding: "utf8" });
+  const run = spawnSync("/usr/bin/python3", [pageFaces, face, texts, noMarkup, path.join(work, "measures.json")],
+                        { encoding: "utf8" });
   return { status: run.status, said: run.stderr.trim() };
 }
 

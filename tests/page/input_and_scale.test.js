@@ -270,6 +270,23 @@ forEachEngine(engine => {
     await lesson.page.keyboard.up("Control");
     const probes = [[5, 655], [310, 300], [322 + 100, 90 + 100], [322 + 300, 90 + 440], [322 + 161, 90 + 105],
                     [19, 132], [16, 140], [150, 300], [184, 140], [200, 128], [278, 68], [320, 300], [321, 300]];
+    // The controls' texts, every pixel: a box's text at either end, a
+    // button's centred caption, an engraved one, a frame's, a pen's, the
+    // speed box's (its arrow button left out).
+    const texts = await lesson.page.evaluate(() => {
+      const w = document.getElementById("window").getBoundingClientRect();
+      const rect = (e, until) => {
+        const r = e.getBoundingClientRect(), right = until ? until.getBoundingClientRect().left : r.right;
+        return [r.left - w.left, r.top - w.top, right - r.left, r.height].map(v => Math.round(v / LL.scale));
+      };
+      const byId = id => document.getElementById(id);
+      return { "the time box": rect(byId("Text1")), "the speed box": rect(byId("Combo1"), document.querySelector("#Combo1 + .drop")),
+               "a button": rect(byId("b1")), "the reset": rect(byId("syoki")), "次, disabled": rect(byId("tugihe")),
+               "a frame's caption": rect(document.querySelector(".frame .caption")),
+               "a pen's caption": rect(document.querySelector(".option span")) };
+    });
+    const inside = ([x, y, w, h]) => [...Array(w * h).keys()].map(i => [x + (i % w), y + Math.floor(i / w)]);
+    const textPixels = Object.values(texts).flatMap(inside);
     const copied = await lesson.page.waitForFunction(async ps => {
       try {
         const [item] = await navigator.clipboard.read();
@@ -280,10 +297,21 @@ forEachEngine(engine => {
                  pixels: ps.map(([x, y]) => [...c.getImageData(x, y, 1, 1).data].slice(0, 3)
                    .reduce((v, b) => (v << 8) | b, 0)) };
       } catch (e) { window.clipError = String(e); return null; }
-    }, { polling: 100, timeout: 10000 }, probes).then(h => h.jsonValue(),
+    }, { polling: 100, timeout: 10000 }, [...probes, ...textPixels]).then(h => h.jsonValue(),
       async e => { throw new Error(e.message + ": " + await lesson.page.evaluate(() => window.clipError)); });
-    assert.deepEqual({ size: copied.size, pixels: copied.pixels.map(hex) },
+    const pixels = copied.pixels.slice(0, probes.length), textCopied = copied.pixels.slice(probes.length);
+    assert.deepEqual({ size: copied.size, pixels: pixels.map(hex) },
                      { size: [1018, 662], pixels: probes.map(([x, y]) => hex(picture.at(x, y))) });
+    // Each text's pixels that differ from the screen's by more than a level
+    // of its glyphs' edges.
+    const far = (a, b) => [16, 8, 0].some(shift => Math.abs(((a >> shift) & 255) - ((b >> shift) & 255)) > 8);
+    let at = 0;
+    const differing = {}, none = {};
+    for (const [name, rect] of Object.entries(texts)) {
+      differing[name] = inside(rect).filter(([x, y]) => far(textCopied[at++], picture.at(x, y))).length;
+      none[name] = 0;
+    }
+    assert.deepEqual(differing, none);
     assert.deepEqual(await lesson.errors(), []);
   });
 

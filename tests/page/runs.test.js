@@ -6,12 +6,9 @@
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { launch, open, forEachEngine, hex } = require("./lib/lesson_page");
+const { asan, bsan, bus, asanMetres } = require("./lib/core_motion");
 
 const BLACK = "#000000", YELLOW = "#FFFF00", BLUE = "#0000FF", GUIDE_GREEN = "#00C000";
-const asan = m => [70 + 7 * m, 40 + 5 * m];
-const bsan = m => [70 + 7 * m, 440 - (4000 - 75 * (m - 10)) / 10];
-const busMetres = m => (m <= 20 ? 200 * m : m <= 30 ? 4000 : m <= 50 ? 4000 - 200 * (m - 30) : m <= 60 ? 0 : 200 * (m - 60));
-const bus = m => [70 + 7 * m, 440 - busMetres(m) / 10];
 
 // Whether a grid line (axes 3 pixels wide, the others 2) covers the pixel.
 const nearGrid = ([x, y]) =>
@@ -68,7 +65,7 @@ forEachEngine(engine => {
                  await lesson.value("Text2"), await lesson.box("Text2"), await lesson.value("Text3"), await lesson.box("Text3"),
                  (await lesson.drawn([asan(m - 1)]))[0]]);
       expected.push([m, false, BLUE, GUIDE_GREEN, " " + m, [322 + x - 25, 90 + 444, 41, 28],
-                     " " + (4000 - 50 * m), [322, 90 + y - 15, 65, 28], BLACK]);
+                     " " + asanMetres(m), [322, 90 + y - 15, 65, 28], BLACK]);
     }
     assert.deepEqual(rows, expected);
     // The last minute disables 次 and ends the run without a wait.

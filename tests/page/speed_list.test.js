@@ -63,6 +63,26 @@ forEachEngine(engine => {
     });
   }
 
+  // The core's key rule hears that the list is open: the teacher's keys that
+  // act wherever the focus is (F1's key sheet, PageUp's step back) are then
+  // the list's, and act again once it is closed.
+  test("an open list takes every key, the teacher's keys too", async () => {
+    if (!browser) browser = await launch({ engine });
+    lesson = await open(browser);
+    const sheet = () => lesson.page.evaluate(() => document.getElementById("cover").style.display === "");
+    await lesson.page.focus('[id="Combo1"]');
+    await keys("F4");
+    const seen = [];
+    for (const key of ["F1", "PageUp", "Escape", "F1"]) {
+      await keys(key);
+      seen.push([key, (await listed()) ? "open" : "closed", (await sheet()) ? "sheet" : "no sheet"]);
+    }
+    assert.deepEqual({ seen, errors: await lesson.errors() },
+                     { seen: [["F1", "open", "no sheet"], ["PageUp", "open", "no sheet"], ["Escape", "closed", "no sheet"],
+                              ["F1", "closed", "sheet"]],
+                       errors: [] });
+  });
+
   // Full screen, as on the desktop: Esc with the list open closes the list
   // and stays full screen; the next Esc leaves. Where the browser lets a
   // page keep Esc in full screen, the page has asked to.

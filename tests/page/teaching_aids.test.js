@@ -6,6 +6,7 @@
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
+const { asan, bus } = require("./lib/core_motion");
 
 const INK = [[150, 120], [260, 200], [330, 180], [420, 300]];
 
@@ -126,7 +127,7 @@ forEachEngine(engine => {
     await l.click("abus1");
     await l.waitForIdle();
     // On A-san's line at minute 40, and the bus's at 45: the panel's yellow.
-    const hidden = await l.drawn([[70 + 7 * 40, 440 - 200], [70 + 7 * 45, 440 - 100]]);
+    const hidden = await l.drawn([asan(40), bus(45)]);
     const cue = await l.page.evaluate(() => [...document.querySelectorAll("#items text")]
       .some(t => t.textContent === "グラフを隠しています" && t.closest("svg").style.display !== "none"));
     await l.page.keyboard.press("h");

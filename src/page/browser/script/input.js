@@ -156,8 +156,9 @@ document.addEventListener("keydown", e => {
   ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
                   repeat: e.repeat, typing: !!box,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
-                  covered: covered(), fullScreen: fullScreen() };
+                  covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen() };
   if (ll.module._ll_key()) e.preventDefault();
+  else speedList.key(e);
 });
 document.addEventListener("dblclick", e => {
   if (e.target === win || e.target === itemsSvg || e.target === document.body

@@ -17,14 +17,16 @@ async function picture() {
   const c = out.getContext("2d");
   c.scale(k, k);
   c.fillStyle = LESSON.window.back; c.fillRect(0, 0, W, H);
+  const faces = [...document.styleSheets[0].cssRules].filter(r => r instanceof CSSFontFaceRule)
+    .map(r => r.cssText).join("\n");
   const svgImage = async (svgEl, x, y, w, h) => {
     const copy = svgEl.cloneNode(true);
     copy.setAttribute("xmlns", SVG);
     copy.setAttribute("width", w); copy.setAttribute("height", h);
     copy.setAttribute("font-family", "LessonFace");
-    // An SVG image sees none of the page's faces: it carries its own copy.
-    const face = [...document.styleSheets[0].cssRules].find(r => r instanceof CSSFontFaceRule);
-    if (face) svg("style", {}, copy).textContent = face.cssText;
+    // An SVG image sees none of the page's faces: it carries its own copy
+    // of each, the bold too.
+    svg("style", {}, copy).textContent = faces;
     const img = new Image();
     img.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(new XMLSerializer().serializeToString(copy));
     await img.decode();
@@ -41,19 +43,30 @@ async function picture() {
     });
   };
   const sunken = (x, y, w, h) => rings(x, y, w, h, ...LESSON.look.sunken);
+  // A line of text where the screen sets it: on the baseline the C++ gave
+  // the control (captions.js), or, in an element that is its own line box,
+  // on the engine's line centred in it; inside the element's border and
+  // padding, at its left, its right or its middle.
   const caption = (el, text, x, y, w, h, align) => {
     const style = getComputedStyle(el);
-    c.font = `${style.fontWeight} ${style.fontSize} LessonFace`;
-    c.textBaseline = "middle";
+    const px = parseFloat(style.fontSize), bold = Number(style.fontWeight) >= 600;
+    c.font = font(px, bold);
+    const placed = el.getAttribute("data-caption"), line = engineLine(px, bold);
+    const ty = placed ? y + Number(placed.split(" ")[0])
+      : line ? y + (h - line.ascent - line.descent) / 2 + line.ascent
+      : y + h / 2;
+    c.textBaseline = placed || line ? "alphabetic" : "middle"; // else the engine centres the line itself
+    const left = x + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+    const right = x + w - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
     c.textAlign = align;
-    const tx = align === "center" ? x + w / 2 : align === "right" ? x + w - 3 : x + 2;
-    if (el.disabled || el.classList.contains("disabled")) {
-      c.fillStyle = LESSON.look.engravedLight; c.fillText(text, tx + 1, y + h / 2 + 1);
+    const tx = align === "center" ? (left + right) / 2 : align === "right" ? right : left;
+    if (el.disabled || el.closest(".disabled")) {
+      c.fillStyle = LESSON.look.engravedLight; c.fillText(text, tx + 1, ty + 1);
       c.fillStyle = LESSON.look.engravedInk;
     } else {
       c.fillStyle = style.color;
     }
-    c.fillText(text, tx, y + h / 2);
+    c.fillText(text, tx, ty);
     c.textAlign = "start";
   };
   await svgImage(itemsSvg, 0, 0, W, H);
@@ -78,7 +91,7 @@ async function picture() {
       const cap = el.querySelector(".caption");
       const [cx, cy, cw, ch] = at(cap);
       c.fillStyle = getComputedStyle(el).backgroundColor; c.fillRect(cx, cy, cw, ch);
-      caption(cap, cap.textContent, cx, cy, cw, ch, "center");
+      caption(cap, cap.textContent, cx, cy, cw, ch, "left");
     } else if (el.classList.contains("standard")) {
       const face = c.createLinearGradient(0, y, 0, y + h);
       face.addColorStop(0, "#fefefe"); face.addColorStop(1, "#ededed");
@@ -99,7 +112,7 @@ async function picture() {
       sunken(...box);
       if (n.input.checked) { c.fillStyle = "#000000"; c.fillRect(box[0] + 4, box[1] + 4, 5, 5); }
       const span = el.querySelector("span");
-      if (span) caption(el, span.textContent, x + 16, y, w - 16, h, "left");
+      if (span) caption(span, span.textContent, ...at(span), "left");
     }
     c.restore();
   }

@@ -51,11 +51,12 @@ function svg(tag, attrs, parent) {
   if (parent) parent.appendChild(e);
   return e;
 }
-// Text measured as the face's advances add up (the build puts them here),
-// as the desktop measures it and off the document: the same in every
-// engine, whatever it rounds or widens, bold or not, and the same when the
-// page is made at build time.
-const FACE = /*LL_FACE_ADVANCES*/null;
+// The face's measures, as the build read them from it: its line's ascent
+// and descent (in ems), its em and each character's advance (font units).
+const FACE = /*LL_FACE_MEASURES*/null;
+// Text measured as the face's advances add up, as the desktop measures it
+// and off the document: the same in every engine, whatever it rounds or
+// widens, bold or not, and the same when the page is made at build time.
 function textWidth(text, px) {
   let units = 0;
   for (const ch of text) units += FACE.advances[ch] || 0;
@@ -81,12 +82,11 @@ function facePlaces(text, px, x, anchor) {
   return { x: faceStarts(text, px, left).map(at => +at.toFixed(3)).join(" "), "text-anchor": "start" };
 }
 // The line's ascent and descent in whole pixels, from the face's Windows
-// metrics as the desktop reads them (the page's build puts them here);
-// the browser's own measure would take another table of the face.
-const FACE_METRICS = /*LL_FACE_METRICS*/null;
+// metrics as the desktop reads them; the browser's own measure would take
+// another table of the face.
 function metrics(px) {
-  return { ascent: Math.round(px * FACE_METRICS.ascent), descent: Math.round(px * FACE_METRICS.descent) };
+  return { ascent: Math.round(px * FACE.ascent), descent: Math.round(px * FACE.descent) };
 }
 // The face's own ascent and descent at a size, unrounded.
-ll.faceLine = px => ({ ascent: px * FACE_METRICS.ascent, descent: px * FACE_METRICS.descent });
+ll.faceLine = px => ({ ascent: px * FACE.ascent, descent: px * FACE.descent });
 function add(node) { nodes.push(node); return nodes.length - 1; }

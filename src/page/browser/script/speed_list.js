@@ -42,23 +42,25 @@ const speedList = (() => {
   }
   // A press anywhere else closes the list, and does what it does.
   document.addEventListener("pointerdown", e => { if (isOpen() && !list.contains(e.target)) close(); }, true);
-  // The box's keys, ahead of the teacher's keys: while the list is open
-  // every key is the list's.
-  function keys(field) {
-    field.addEventListener("keydown", e => {
-      const n = list.childElementCount;
-      let handled = true;
-      if (!isOpen()) {
-        if ((e.altKey && (e.key === "ArrowDown" || e.key === "ArrowUp")) || e.key === "F4") open(field);
-        else handled = false;
-      } else if (e.key === "ArrowDown") mark(Math.min(n - 1, current + 1));
-      else if (e.key === "ArrowUp") mark(Math.max(0, current - 1));
-      else if (e.key === "Enter") pick(current);
-      else if (e.key === "Escape" || e.key === "F4" || (e.altKey && e.key === "ArrowUp")) close();
-      else if (e.key !== "Tab") { /* nothing else while open */ }
-      else { close(); handled = false; }
-      if (handled) { e.preventDefault(); e.stopPropagation(); }
-    });
+  // The keys the core's rule leaves to the focused control (input.js): in a
+  // speed box Alt+↓ or F4 open the list; while it is open the core leaves it
+  // every key, and the list uses them all, typing none into the box.
+  const fields = new Set();
+  function keys(field) { fields.add(field); }
+  function key(e) {
+    const n = list.childElementCount;
+    let handled = true;
+    if (!isOpen()) {
+      if (fields.has(e.target) && ((e.altKey && (e.key === "ArrowDown" || e.key === "ArrowUp")) || e.key === "F4"))
+        open(e.target);
+      else handled = false;
+    } else if (e.key === "ArrowDown") mark(Math.min(n - 1, current + 1));
+    else if (e.key === "ArrowUp") mark(Math.max(0, current - 1));
+    else if (e.key === "Enter") pick(current);
+    else if (e.key === "Escape" || e.key === "F4" || (e.altKey && e.key === "ArrowUp")) close();
+    else if (e.key !== "Tab") { /* nothing else while open */ }
+    else { close(); handled = false; }
+    if (handled) e.preventDefault();
   }
-  return { open, pick, add, keys, isOpen };
+  return { open, pick, add, keys, key, isOpen };
 })();

@@ -121,7 +121,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Benchmarks (not tests): `make bench` prints the figures the README reports.
+# Benchmarks (not tests): `make bench` prints the figures of docs/figures.md.
 # Under a real X server when Xvfb is there, else offscreen.
 BENCH_DIR := $(BUILD_DIR)/bench
 bench: build

@@ -80,7 +80,7 @@ struct HeadLabelEntry {
 // table is in stacking order, back to front: later entries lie in front of
 // earlier ones.
 //
-// Which object plays which of the logic's roles (name() gives them):
+// Which object plays which role (name() gives those of the view's enums):
 //   Shape1(0) (1) (2)            Figure: Ｂさん, Ａさん, the bus on the map
 //   Line3 Line4 Line5 (0) (1)    Line: Ｂさん's, Ａさん's, the bus's position
 //                                guide, on the map (0) and in the panel (1)

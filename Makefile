@@ -150,7 +150,7 @@ fuzz-problem: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD_DIR)/tests/fuzz/problem-fuzz -runs=$(FUZZ_RUNS) \
 		-max_len=70000 -artifact_prefix=$(FUZZ_BUILD_DIR)/ $(FUZZ_BUILD_DIR)/corpus tests/fuzz/problem_corpus
 
-# Benchmarks (not tests): `make bench` prints the figures the README reports.
+# Benchmarks (not tests): `make bench` prints the figures of docs/figures.md.
 # Under a real X server when Xvfb is there, else offscreen.
 BENCH_DIR := $(BUILD_DIR)/bench
 bench: build

@@ -1,4 +1,4 @@
-// Figures of the page for the README (`make bench`): its size, the time
+// Figures of the page for docs/figures.md (`make bench`): its size, the time
 // from opening the file to the lesson's first paint against a blank page,
 // the processor share of all of Chromium's processes while a run waits,
 // the pace at speed 50 and the deepest nesting of runs.

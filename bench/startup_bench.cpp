@@ -1,6 +1,7 @@
-// startup-bench BARE LESSON: starts each probe several times and prints the
-// median time from start to first paint and the resident memory, then the
-// lesson's first paint against the bare window's, with its target.
+// startup-bench BARE LESSON: starts the two probes in turns, 21 times each,
+// and prints the median time from start to first paint and the resident
+// memory of each, then the lesson's against the bare window's, with their
+// targets.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,9 +48,11 @@ Sample measure(const QString &program)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    constexpr int runs = 11;
-    // Start-up to first paint may take at most this many times the bare window's.
-    constexpr double target = 1.2;
+    constexpr int runs = 21;
+    // The lesson's first paint and resident memory may take at most these
+    // many times the bare window's.
+    constexpr double paintTarget = 1.15;
+    constexpr double memoryTarget = 1.1;
     const QStringList programs = app.arguments().mid(1);
     // Taken in turns, so that a change in the machine's load falls on every
     // probe alike.
@@ -62,19 +65,25 @@ int main(int argc, char *argv[])
             rss[p].push_back(s.rssKiB);
         }
     }
-    std::vector<double> medians;
+    std::vector<double> paintMedians;
+    std::vector<double> rssMedians;
     for (qsizetype p = 0; p < programs.size(); ++p) {
         std::sort(paints[p].begin(), paints[p].end());
         std::sort(rss[p].begin(), rss[p].end());
         std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
                     qPrintable(QFileInfo(programs[p]).fileName()), paints[p][runs / 2], runs,
                     rss[p][runs / 2] / 1024.0);
-        medians.push_back(paints[p][runs / 2]);
+        paintMedians.push_back(paints[p][runs / 2]);
+        rssMedians.push_back(double(rss[p][runs / 2]));
     }
-    if (medians.size() == 2 && medians[0] > 0) {
+    const auto compare = [](const char *what, const std::vector<double> &medians, double target) {
+        if (medians.size() != 2 || medians[0] <= 0)
+            return;
         const double ratio = medians[1] / medians[0];
-        std::printf("first paint, lesson / bare: %.2f (target at most %.2f): %s\n", ratio, target,
+        std::printf("%s, lesson / bare: %.2f (target at most %.2f): %s\n", what, ratio, target,
                     ratio <= target ? "met" : "NOT met");
-    }
+    };
+    compare("first paint", paintMedians, paintTarget);
+    compare("resident memory", rssMedians, memoryTarget);
     return 0;
 }

@@ -14,9 +14,6 @@ struct DesktopLesson {
     // the window's own event dispatch.
     explicit DesktopLesson(EventPump *customPump = nullptr);
 
-    // The program's exit status once the event loop has returned `loopResult`.
-    int exitStatus(int loopResult) const { return lesson.quitting() ? lesson.exitStatus() : loopResult; }
-
     LessonWindow window;
     QtLessonView view{window};
     QtEventPump ownPump;

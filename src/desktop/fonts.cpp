@@ -39,11 +39,15 @@ bool installedFace()
     return faceFound();
 }
 
+// Whether a face of that very name is installed. The font database holds
+// the faces' own names only, so an alias that fontconfig would quietly
+// resolve to another face is not mistaken for the face itself; asking for
+// one name lists no other family and loads no face.
+bool installedByName(const QString &family) { return !QFontDatabase::styles(family).isEmpty(); }
+
 QString pickFace()
 {
-    // families() lists real faces only, so an alias that fontconfig would
-    // quietly resolve to another face is not mistaken for the face itself.
-    const QString found = LessonFonts::firstInstalled(QFontDatabase::families());
+    const QString found = LessonFonts::firstInstalled(installedByName);
     if (!found.isEmpty()) {
         faceFound() = true;
         return found;
@@ -55,14 +59,12 @@ QString pickFace()
 
 } // namespace
 
-QString LessonFonts::firstInstalled(const QStringList &installed)
+QString LessonFonts::firstInstalled(const std::function<bool(const QString &)> &installed)
 {
     for (const char *candidate : kFaceFallbacks) {
         const QString name = QString::fromUtf8(candidate);
-        for (const QString &family : installed) {
-            if (family.compare(name, Qt::CaseInsensitive) == 0)
-                return family;
-        }
+        if (installed(name))
+            return name;
     }
     return {};
 }

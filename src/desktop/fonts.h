@@ -2,7 +2,8 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
+
+#include <functional>
 
 namespace lesson {
 
@@ -16,9 +17,9 @@ public:
     // installed, says so once on standard error and names the last one.
     static QString face();
 
-    // The first face of the fallback list among `installed`, spelt as
-    // installed; empty when none of them is there.
-    static QString firstInstalled(const QStringList &installed);
+    // The first face of the fallback list that `installed` says is there;
+    // empty when none of them is.
+    static QString firstInstalled(const std::function<bool(const QString &)> &installed);
 
     // The one line for standard error when no face of the list is installed.
     static const char *missingFaceAdvice();

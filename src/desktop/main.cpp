@@ -24,5 +24,5 @@ int main(int argc, char *argv[])
     else
         window.show();
 
-    return desktop.exitStatus(app.exec());
+    return app.exec();
 }

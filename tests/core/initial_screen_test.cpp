@@ -178,13 +178,12 @@ private slots:
         QCOMPARE(h.view.clears, 3);
     }
 
-    void quitEndsOnceAndKeepsItsStatus()
+    void quitEndsOnce()
     {
         Harness h;
         h.lesson.quit();
         QVERIFY(h.lesson.quitting());
         QVERIFY(h.view.closed);
-        QCOMPARE(h.lesson.exitStatus(), 0);
         h.view.closed = false;
         h.lesson.quit(); // closing the window afterwards changes nothing
         QVERIFY(!h.view.closed);

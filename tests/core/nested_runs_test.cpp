@@ -167,7 +167,6 @@ private slots:
         QCOMPARE(h.view.allSegments.size(), segmentsAtQuit);
         QCOMPARE(h.pump.pumps, pumpsAtQuit);
         QCOMPARE(h.minute(), 20 + 3); // each of the three levels added its 1 and stopped
-        QCOMPARE(h.lesson.exitStatus(), 0);
     }
 
     void hundredsOfNestedRunsAreCapped()

@@ -52,7 +52,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shell.lesson.quitting(), 20000);
         QTRY_COMPARE(shell.lesson.runDepth(), 0);
         QVERIFY(ignoredPastTheCap);
-        QCOMPARE(shell.lesson.exitStatus(), 0);
         QVERIFY(!shell.window.isVisible());
         qInfo("stack per nested run: %td bytes", stackPerLevel);
     }

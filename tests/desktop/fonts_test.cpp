@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::newRow("Debian's three") << QStringList{"Noto Sans CJK JP", "IPAPGothic", "Monapo"}
                                         << "Monapo";
-        QTest::newRow("preferred, any case") << QStringList{"Monapo", "ms pgothic"} << "ms pgothic";
+        QTest::newRow("preferred, any case") << QStringList{"Monapo", "ms pgothic"} << "MS PGothic";
         QTest::newRow("only the last") << QStringList{"DejaVu Sans", "Noto Sans CJK JP"}
                                        << "Noto Sans CJK JP";
         QTest::newRow("no Japanese face") << QStringList{"DejaVu Sans", "Noto Sans CJK SC"}
@@ -44,7 +44,10 @@ private slots:
     {
         QFETCH(QStringList, installed);
         QFETCH(QString, chosen);
-        QCOMPARE(LessonFonts::firstInstalled(installed), chosen);
+        const auto isInstalled = [&installed](const QString &family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        };
+        QCOMPARE(LessonFonts::firstInstalled(isInstalled), chosen);
     }
 
     // One line, naming the three Debian packages that bring a face of the list.

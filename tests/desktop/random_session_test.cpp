@@ -440,7 +440,6 @@ private slots:
                  qPrintable(session.failure() + QLatin1Char('\n') + session.report()));
         // 終了 ended the program at once, from whatever depth it was pressed.
         QVERIFY2(session.lesson().quitting(), qPrintable(session.report()));
-        QCOMPARE(session.lesson().exitStatus(), 0);
         QCOMPARE(session.lesson().runDepth(), 0);
         QVERIFY(!session.window().isVisible());
         QCOMPARE(session.shownMinute(), session.shownBeforeQuit()); // no step after the quit

@@ -418,7 +418,6 @@ private slots:
         QCOMPARE(int(shownMinutes.count()), shownAtQuit);
         QCOMPARE(text1->text(), minuteText(1));
         QCOMPARE(shell.window.surface()->drawing(), drawingAtQuit);
-        QCOMPARE(shell.lesson.exitStatus(), 0);
     }
 };
 

@@ -169,7 +169,6 @@ private slots:
         Shell shell;
         shell.click("end");
         QVERIFY(shell.lesson.quitting());
-        QCOMPARE(shell.lesson.exitStatus(), 0);
         QVERIFY(!shell.window.isVisible());
     }
 
@@ -178,7 +177,6 @@ private slots:
         Shell shell;
         QVERIFY(shell.window.close());
         QVERIFY(shell.lesson.quitting());
-        QCOMPARE(shell.lesson.exitStatus(), 0);
         QVERIFY(!shell.window.isVisible());
     }
 };

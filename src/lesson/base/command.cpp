@@ -1,32 +1,39 @@
 #include "lesson/base/command.h"
 
-#include <array>
+#include "lesson/base/enumerators.h"
 
 namespace lesson {
 
 namespace {
 
-constexpr std::array kCommandNames = {
-    CommandName{CommandKind::none, "none"},
-    CommandName{CommandKind::startScenario, "startScenario"},
-    CommandName{CommandKind::reset, "reset"},
-    CommandName{CommandKind::toggleSimulation, "toggleSimulation"},
-    CommandName{CommandKind::quit, "quit"},
-    CommandName{CommandKind::next, "next"},
-    CommandName{CommandKind::togglePause, "togglePause"},
-    CommandName{CommandKind::toggleMemo, "toggleMemo"},
-    CommandName{CommandKind::choosePen, "choosePen"},
-    CommandName{CommandKind::penPressed, "penPressed"},
-    CommandName{CommandKind::penMoved, "penMoved"},
-    CommandName{CommandKind::penReleased, "penReleased"},
-    CommandName{CommandKind::penCancelled, "penCancelled"},
-    CommandName{CommandKind::stepBack, "stepBack"},
-    CommandName{CommandKind::undoInk, "undoInk"},
-    CommandName{CommandKind::redoInk, "redoInk"},
-    CommandName{CommandKind::clearInk, "clearInk"},
-    CommandName{CommandKind::toggleTrace, "toggleTrace"},
-    CommandName{CommandKind::toggleLineNames, "toggleLineNames"},
-};
+constexpr const char *nameOf(CommandKind kind)
+{
+    using K = CommandKind;
+    switch (kind) {
+    case K::none: return "none";
+    case K::startScenario: return "startScenario";
+    case K::reset: return "reset";
+    case K::toggleSimulation: return "toggleSimulation";
+    case K::quit: return "quit";
+    case K::next: return "next";
+    case K::togglePause: return "togglePause";
+    case K::toggleMemo: return "toggleMemo";
+    case K::choosePen: return "choosePen";
+    case K::penPressed: return "penPressed";
+    case K::penMoved: return "penMoved";
+    case K::penReleased: return "penReleased";
+    case K::penCancelled: return "penCancelled";
+    case K::stepBack: return "stepBack";
+    case K::undoInk: return "undoInk";
+    case K::redoInk: return "redoInk";
+    case K::clearInk: return "clearInk";
+    case K::toggleTrace: return "toggleTrace";
+    case K::toggleLineNames: return "toggleLineNames";
+    }
+    return nullptr;
+}
+
+constexpr auto kCommandNames = enumeratorNames<CommandName, CommandKind, nameOf>();
 
 } // namespace
 

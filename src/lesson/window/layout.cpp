@@ -1,5 +1,6 @@
 #include "lesson/window/layout.h"
 
+#include "lesson/base/enumerators.h"
 #include "lesson/scenario/overlays.h"
 
 #include <algorithm>
@@ -242,34 +243,166 @@ constexpr std::array kHeadLabelEntries = {
     headLabel("headLabel(2)", Figure::bus, Rgb::hex(0xFF8000)),
 };
 
-constexpr std::array<const char *, 6> kSpeedChoices = {"10", "50", "100", "150", "200", "250"};
+constexpr auto kSpeedChoices = std::to_array<const char *>({"10", "50", "100", "150", "200", "250"});
 
-constexpr std::array<const char *, 34> kFocusOrder = {
+constexpr auto kFocusOrder = std::to_array<const char *>({
     "gamen", "end", "a1", "Text1", "Combo1", "ab1", "syoki", "iti", "a2", "ab2",
     "tugihe", "jikan", "Text2", "atai", "sen", "b1", "bus1", "abus1", "b2", "bus2",
     "abus2", "atai2", "Text3", "Text4", "sim", "Command5",
     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)",
     "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
-};
+});
 
-// In the order of the enumerations.
-constexpr std::array<const char *, kFigureCount> kFigureNames = {"Shape1(0)", "Shape1(1)", "Shape1(2)"};
-constexpr std::array<const char *, kLineCount> kLineNames = {
-    "Line3(0)", "Line3(1)", "Line4(0)", "Line4(1)", "Line5(0)", "Line5(1)", "Line6", "penPreview"};
-constexpr std::array<const char *, kCueCount> kCueNames = {"traceHiddenCue"};
-constexpr std::array<const char *, kTextBoxCount> kTextBoxNames = {"Text1", "Text2", "Text3", "Text4"};
-constexpr std::array<const char *, kCheckCount> kCheckNames = {
-    "sen", "sim", "iti", "atai2", "jikan", "atai"};
-constexpr std::array<const char *, kControlCount> kControlNames = {
-    "tugihe",
-    "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)",
-    "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
-    "Label4(1)", "Label4(2)",
-};
+// The objects behind the logic's roles (the table in layout.h).
+constexpr const char *objectName(Figure figure)
+{
+    switch (figure) {
+    case Figure::bsan: return "Shape1(0)";
+    case Figure::asan: return "Shape1(1)";
+    case Figure::bus: return "Shape1(2)";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(Line line)
+{
+    switch (line) {
+    case Line::bsanMapGuide: return "Line3(0)";
+    case Line::bsanPanelGuide: return "Line3(1)";
+    case Line::asanMapGuide: return "Line4(0)";
+    case Line::asanPanelGuide: return "Line4(1)";
+    case Line::busMapGuide: return "Line5(0)";
+    case Line::busPanelGuide: return "Line5(1)";
+    case Line::timeGuide: return "Line6";
+    case Line::penPreview: return "penPreview";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(TextBox box)
+{
+    switch (box) {
+    case TextBox::minute: return "Text1";
+    case TextBox::timeValue: return "Text2";
+    case TextBox::distance: return "Text3";
+    case TextBox::secondDistance: return "Text4";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(Check check)
+{
+    switch (check) {
+    case Check::trace: return "sen";
+    case Check::simulation: return "sim";
+    case Check::positionGuides: return "iti";
+    case Check::distanceValues: return "atai2";
+    case Check::timeGuide: return "jikan";
+    case Check::timeValue: return "atai";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(Control control)
+{
+    using C = Control;
+    switch (control) {
+    case C::next: return "tugihe";
+    case C::thinRed: return "Option1(0)";
+    case C::thinGreen: return "Option1(1)";
+    case C::thinBlue: return "Option1(2)";
+    case C::thinEraser: return "Option1(3)";
+    case C::boldRed: return "Option1(4)";
+    case C::boldGreen: return "Option1(5)";
+    case C::boldBlue: return "Option1(6)";
+    case C::boldEraser: return "Option1(7)";
+    case C::thinRowLabel: return "Label4(1)";
+    case C::boldRowLabel: return "Label4(2)";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(Scenario scenario)
+{
+    using S = Scenario;
+    switch (scenario) {
+    case S::asanAutomatic: return "a1";
+    case S::asanManual: return "a2";
+    case S::bsanAutomatic: return "b1";
+    case S::bsanManual: return "b2";
+    case S::asanBsanAutomatic: return "ab1";
+    case S::asanBsanManual: return "ab2";
+    case S::busAutomatic: return "bus1";
+    case S::busManual: return "bus2";
+    case S::asanBusAutomatic: return "abus1";
+    case S::asanBusManual: return "abus2";
+    }
+    return nullptr;
+}
+
+constexpr const char *objectName(Cue cue)
+{
+    switch (cue) {
+    case Cue::traceHidden: return "traceHiddenCue";
+    }
+    return nullptr;
+}
 
 constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
     "Line9(0)", "Line9(1)", "Line9(2)", "Line9(3)", "Line9(4)", "Line9(5)", "Line9(6)", "Line9(7)",
     "Line9(8)", "Line9(9)", "Line9(10)", "Line9(11)", "Line9(12)", "Line9(13)", "Line9(14)"};
+
+// Whether the layout has an item or a control of that name.
+constexpr bool laidOut(std::string_view name)
+{
+    const auto in = [name](const auto &table) {
+        return std::any_of(table.begin(), table.end(), [name](const auto &entry) { return entry.name == name; });
+    };
+    return in(kWindowItems) || in(kControls) || in(kPanelLines) || in(kHeadLabelEntries);
+}
+
+// Each role's count is its enum's, and each role's object is in the layout:
+// the shells size their handle tables by the counts and look the objects up.
+template <typename Role, int count>
+constexpr bool rolesLaidOut()
+{
+    if (count != kEnumeratorCount<Role, objectName>)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!laidOut(objectName(Role(i))))
+            return false;
+    }
+    return true;
+}
+static_assert(rolesLaidOut<Figure, kFigureCount>());
+static_assert(rolesLaidOut<Line, kLineCount>());
+static_assert(rolesLaidOut<TextBox, kTextBoxCount>());
+static_assert(rolesLaidOut<Check, kCheckCount>());
+static_assert(rolesLaidOut<Control, kControlCount>());
+static_assert(rolesLaidOut<Cue, kCueCount>());
+static_assert(std::find(kGridLineNames.begin(), kGridLineNames.end(), nullptr) == kGridLineNames.end());
+
+// Each scenario's button is the one control that starts it.
+constexpr bool eachScenarioItsButton()
+{
+    if (kScenarioCount != kEnumeratorCount<Scenario, objectName>)
+        return false;
+    const auto starts = [](const ControlEntry &control) {
+        return control.command.kind == CommandKind::startScenario;
+    };
+    if (std::count_if(kControls.begin(), kControls.end(), starts) != kScenarioCount)
+        return false;
+    for (int i = 0; i < kScenarioCount; ++i) {
+        const Scenario scenario = Scenario(i);
+        const auto button = std::find_if(kControls.begin(), kControls.end(), [scenario](const ControlEntry &control) {
+            return std::string_view(control.name) == objectName(scenario);
+        });
+        if (button == kControls.end() || button->command != Command::scenario(scenario))
+            return false;
+    }
+    return true;
+}
+static_assert(eachScenarioItsButton());
 
 } // namespace
 
@@ -280,12 +413,12 @@ std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEn
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 
-const char *LessonLayout::name(Figure figure) { return kFigureNames[std::size_t(figure)]; }
-const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]; }
-const char *LessonLayout::name(TextBox box) { return kTextBoxNames[std::size_t(box)]; }
-const char *LessonLayout::name(Check check) { return kCheckNames[std::size_t(check)]; }
-const char *LessonLayout::name(Control control) { return kControlNames[std::size_t(control)]; }
-const char *LessonLayout::name(Cue cue) { return kCueNames[std::size_t(cue)]; }
+const char *LessonLayout::name(Figure figure) { return objectName(figure); }
+const char *LessonLayout::name(Line line) { return objectName(line); }
+const char *LessonLayout::name(TextBox box) { return objectName(box); }
+const char *LessonLayout::name(Check check) { return objectName(check); }
+const char *LessonLayout::name(Control control) { return objectName(control); }
+const char *LessonLayout::name(Cue cue) { return objectName(cue); }
 
 const char *LessonLayout::gridLineName(int index)
 {

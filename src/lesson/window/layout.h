@@ -79,6 +79,27 @@ struct HeadLabelEntry {
 // The lesson window's fixed layout, 96 dpi pixels, for every shell. Every
 // table is in stacking order, back to front: later entries lie in front of
 // earlier ones.
+//
+// Which object plays which role (name() gives those of the view's enums):
+//   Shape1(0) (1) (2)            Figure: Ｂさん, Ａさん, the bus on the map
+//   Line3 Line4 Line5 (0) (1)    Line: Ｂさん's, Ａさん's, the bus's position
+//                                guide, on the map (0) and in the panel (1)
+//   Line6, penPreview            Line: the time guide, a straight pen line
+//   Line9(0), Line9(1)-(14)      the grid's template, the grid
+//   Text1 Text2 Text3 Text4      TextBox: the minute, the time value, the
+//                                distance, the second mover's distance
+//   sen sim iti atai2 jikan atai Check: trace, figures, position guides,
+//                                their values, time guide, its value
+//   tugihe                       Control::next, 「次」
+//   Option1(0)-(3), (4)-(7)      Control: the thin pens, the bold pens
+//                                (red, green, blue, eraser)
+//   Label4(1) Label4(2)          Control: the 細字 and 太字 rows' labels
+//   traceHiddenCue               Cue: 「グラフを隠しています」
+//   a1 a2 b1 b2 ab1 ab2          Scenario: Ａさん, Ｂさん, Ａさん・Ｂさん,
+//   bus1 bus2 abus1 abus2        バス, Ａさん・バス; 1 automatic, 2 manual
+//   headLabel(0) (1) (2)         the lines' names 「Ｂ」 「Ａ」 「バス」
+//   syoki end Command5 Combo1    「初期画面」, 「終了」, 「メモ」, 表示速度
+//   gamen                        the graph panel
 class LessonLayout {
 public:
     static constexpr const char *kCaption = "３.１次関数 (by Tavrel)";

@@ -77,11 +77,10 @@ void Lesson::simulationToggled()
 void Lesson::quit()
 {
     // A second quit (closing the window while the first unwinds) must not
-    // overwrite the status.
+    // close it again.
     if (clock_.ended())
         return;
     clock_.end();
-    exitStatus_ = 0;
     view_.closeWindow();
 }
 

@@ -62,7 +62,6 @@ public:
     void toggleLineNames();
 
     bool quitting() const { return clock_.ended(); }
-    int exitStatus() const { return exitStatus_; }
     bool paused() const { return clock_.paused(); }
     bool tracesShown() const { return drawing_.tracesShown(); }
     bool lineNamesShown() const { return overlays_.namesShown(); }
@@ -82,7 +81,6 @@ private:
     StepOverlays overlays_;
     std::unique_ptr<InitialScreen> initialScreen_;
     std::unique_ptr<ScenarioRuns> runs_;
-    int exitStatus_ = 0;
 };
 
 } // namespace lesson

@@ -1,5 +1,7 @@
 #include "lesson/window/teacher_keys.h"
 
+#include "lesson/base/enumerators.h"
+
 #include <array>
 
 namespace lesson {
@@ -25,16 +27,23 @@ constexpr std::array kKeySheet = {
     KeySheetLine{"F1", "このキー一覧", "this sheet"},
 };
 
-constexpr std::array kPresenterActionNames = {
-    PresenterActionName{PresenterAction::none, "none"},
-    PresenterActionName{PresenterAction::enterFullScreen, "enterFullScreen"},
-    PresenterActionName{PresenterAction::leaveFullScreen, "leaveFullScreen"},
-    PresenterActionName{PresenterAction::toggleFullScreen, "toggleFullScreen"},
-    PresenterActionName{PresenterAction::blank, "blank"},
-    PresenterActionName{PresenterAction::keySheet, "keySheet"},
-    PresenterActionName{PresenterAction::uncover, "uncover"},
-    PresenterActionName{PresenterAction::copyPicture, "copyPicture"},
-};
+constexpr const char *nameOf(PresenterAction action)
+{
+    using P = PresenterAction;
+    switch (action) {
+    case P::none: return "none";
+    case P::enterFullScreen: return "enterFullScreen";
+    case P::leaveFullScreen: return "leaveFullScreen";
+    case P::toggleFullScreen: return "toggleFullScreen";
+    case P::blank: return "blank";
+    case P::keySheet: return "keySheet";
+    case P::uncover: return "uncover";
+    case P::copyPicture: return "copyPicture";
+    }
+    return nullptr;
+}
+
+constexpr auto kPresenterActionNames = enumeratorNames<PresenterActionName, PresenterAction, nameOf>();
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // inside a wait, or, when no run waits, in a dispatch of its own that
 // starts once the listener has returned (never inside a call from C++).
 function post(kind, arg = 0, x = 0, y = 0) {
+  if (!Number.isInteger(kind)) throw new Error("not a command of the core's: " + kind);
   if (ll.closed) return;
   ll.queue.push([kind, arg, x, y]);
   ll.prompt = true;                      // what it changes shows at the next frame

@@ -2,8 +2,15 @@
 // from the core, gives every name, number, colour and size the C++ holds.
 const W = LESSON.window.width, H = LESSON.window.height;
 const PANEL = LESSON.panel;               // the graph panel's inside
-const COMMAND = LESSON.commands;          // the commands' numbers, by name
 const SVG = "http://www.w3.org/2000/svg";
+// The commands the page's own listeners send, by the core's names, each
+// checked at start: a name the core did not give would be posted as
+// undefined, which the core takes for none.
+const COMMAND = {};
+for (const name of ["penPressed", "penMoved", "penReleased", "penCancelled", "undoInk", "redoInk"]) {
+  if (!Number.isInteger(LESSON.commands[name])) throw new Error("the page sends a command the core does not have: " + name);
+  COMMAND[name] = LESSON.commands[name];
+}
 const win = document.getElementById("window");
 const itemsSvg = document.getElementById("items");
 // What the engine itself sets, measured off the document: a canvas of the

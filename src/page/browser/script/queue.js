@@ -24,6 +24,7 @@ function dispatch() {
   });
 }
 ll.post = post;
+ll.commands = COMMAND; // for a test that drives the lesson by its commands
 ll.started = module => {
   ll.module = module;
   ll.ready = true;

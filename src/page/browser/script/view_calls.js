@@ -84,6 +84,8 @@ function drawBatch(ops) {
   const c = panel.ctx;
   for (const op of ops) {
     if (op.length === 0) { clearDrawing(); continue; }
+    if (op[0] === "repair") { beginRepair(c, op); continue; }
+    if (op[0] === "repaired") { c.restore(); continue; }
     if (typeof op[0] === "string") {
       const [text, x, y, px] = op;
       useFont(c, px, false);
@@ -104,6 +106,22 @@ function drawBatch(ops) {
     c.stroke();
   }
 }
+// A part of the drawing painted again: cleared, and what follows held to
+// it until "repaired". Its edges lie on whole device pixels, so that no
+// pixel there is half old, half new.
+function beginRepair(c, [, x, y, w, h]) {
+  const t = c.getTransform();
+  const left = Math.floor(x * t.a) / t.a, top = Math.floor(y * t.d) / t.d;
+  const right = Math.ceil((x + w) * t.a) / t.a, bottom = Math.ceil((y + h) * t.d) / t.d;
+  c.save();
+  c.beginPath();
+  c.rect(left, top, right - left, bottom - top);
+  c.clip();
+  c.fillStyle = panel.back;
+  c.fillRect(left, top, right - left, bottom - top);
+}
+ll.beginRepair = (x, y, w, h) => { drawing.push(["repair", x, y, w, h]); askFrame(); };
+ll.endRepair = () => { drawing.push(["repaired"]); askFrame(); };
 // A clear makes everything drawn before it moot.
 ll.clearPanel = () => { drawing = [[]]; askFrame(); };
 ll.print = (x, y, px, text) => { drawing.push([text, x, y, px]); askFrame(); };
@@ -118,6 +136,18 @@ ll.close = () => {
   win.style.display = "none";
   document.getElementById("ended").style.display = "";
   document.getElementById("again").focus();
+};
+// The lesson's module has stopped, its memory spent: nothing more is taken,
+// what is drawn stays on the screen, and the teacher is told why.
+ll.stopped = () => {
+  if (ll.closed) return;
+  ll.closed = true;
+  ll.queue.length = 0;
+  flush();
+  const notice = document.createElement("p");
+  notice.id = "stopped";
+  notice.textContent = LESSON.notices.outOfMemory;
+  document.body.append(notice);
 };
 ll.shown = panelHandle => {
   flush(); // the first frame shows the lesson as loaded

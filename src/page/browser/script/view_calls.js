@@ -72,20 +72,24 @@ ll.value = h => { const n = nodes[h]; return n.text !== undefined ? n.text : n.i
 
 // The panel's persistent drawing. What it holds the core keeps: a new
 // scale clears the canvas and asks the C++ to draw it all again.
-function clearDrawing() {
-  const c = panel.ctx;
+function clearDrawing(c) {
   c.fillStyle = panel.back;
   c.fillRect(0, 0, PANEL.width, PANEL.height);
 }
 // Drawn in order, each line a path of its own: where two lines overlap their
 // edges blend as they did when drawn one by one, whichever frame drew them,
-// so the drawing is the same however the frames fell.
+// so the drawing is the same however the frames fell. The picture kept at
+// another scale is drawn alike.
 function drawBatch(ops) {
-  const c = panel.ctx;
+  drawOn(panel.ctx, ops);
+  if (panel.kept) drawOn(panel.kept.ctx, ops);
+}
+function drawOn(canvasCtx, ops) {
+  let c = canvasCtx.llRepair ? canvasCtx.llRepair.ctx : canvasCtx;
   for (const op of ops) {
-    if (op.length === 0) { clearDrawing(); continue; }
-    if (op[0] === "repair") { beginRepair(c, op); continue; }
-    if (op[0] === "repaired") { c.restore(); continue; }
+    if (op.length === 0) { clearDrawing(c); continue; }
+    if (op[0] === "repair") { c = beginRepair(canvasCtx, op); continue; }
+    if (op[0] === "repaired") { endRepair(canvasCtx); c = canvasCtx; continue; }
     if (typeof op[0] === "string") {
       const [text, x, y, px] = op;
       useFont(c, px, false);
@@ -106,19 +110,43 @@ function drawBatch(ops) {
     c.stroke();
   }
 }
-// A part of the drawing painted again: cleared, and what follows held to
-// it until "repaired". Its edges lie on whole device pixels, so that no
-// pixel there is half old, half new.
+// A part of the drawing painted again: what follows, until "repaired", is
+// drawn on a scratch canvas of the same pixels, on the panel's colour in
+// that part, then that part alone, on whole device pixels, is copied over.
+// A clip instead would change how the engine blends a line's edges.
 function beginRepair(c, [, x, y, w, h]) {
+  const { canvas } = c;
+  let scratch = c.llScratch;
+  if (!scratch || scratch.canvas.width !== canvas.width || scratch.canvas.height !== canvas.height) {
+    const made = document.createElement("canvas");
+    made.width = canvas.width;
+    made.height = canvas.height;
+    scratch = c.llScratch = drawingContext(made);
+  }
+  scratch.setTransform(c.getTransform());
   const t = c.getTransform();
-  const left = Math.floor(x * t.a) / t.a, top = Math.floor(y * t.d) / t.d;
-  const right = Math.ceil((x + w) * t.a) / t.a, bottom = Math.ceil((y + h) * t.d) / t.d;
+  const left = Math.max(0, Math.floor(x * t.a)), top = Math.max(0, Math.floor(y * t.d));
+  const right = Math.min(canvas.width, Math.ceil((x + w) * t.a));
+  const bottom = Math.min(canvas.height, Math.ceil((y + h) * t.d));
+  const area = [left, top, Math.max(0, right - left), Math.max(0, bottom - top)];
+  scratch.save();
+  scratch.setTransform(1, 0, 0, 1, 0, 0);
+  scratch.fillStyle = panel.back;
+  scratch.fillRect(...area);
+  scratch.restore();
+  c.llRepair = { ctx: scratch, area };
+  return scratch;
+}
+function endRepair(c) {
+  const repair = c.llRepair;
+  if (!repair) return;
+  c.llRepair = null;
+  const [left, top, width, height] = repair.area;
+  if (!width || !height) return;
   c.save();
-  c.beginPath();
-  c.rect(left, top, right - left, bottom - top);
-  c.clip();
-  c.fillStyle = panel.back;
-  c.fillRect(left, top, right - left, bottom - top);
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(repair.ctx.canvas, left, top, width, height, left, top, width, height);
+  c.restore();
 }
 ll.beginRepair = (x, y, w, h) => { drawing.push(["repair", x, y, w, h]); askFrame(); };
 ll.endRepair = () => { drawing.push(["repaired"]); askFrame(); };

@@ -62,4 +62,34 @@ forEachEngine(engine => {
     assert.equal(await lesson.page.evaluate(() => document.getElementById("stopped")), null);
     assert.deepEqual(await lesson.errors(), []);
   });
+
+  // Where no more memory can be had, the teacher is told on the screen and
+  // the drawing stays as it was. The memory is spent here from outside, to
+  // its very last bytes, and the pen then asks for more.
+  test("with no memory left, the page says so and keeps the drawing", async () => {
+    const lesson = await open(browser);
+    await lesson.page.evaluate(() => {
+      const C = LL.commands;
+      LL.post(C.toggleMemo);
+      LL.post(C.penPressed, 0, 100, 100);
+      LL.post(C.penMoved, 0, 300, 100);
+      LL.post(C.penReleased);
+    });
+    await lesson.waitForIdle();
+    await lesson.page.evaluate(() => {
+      for (let size = 1 << 28; size >= 8; size >>= 1) while (LL.module._malloc(size)) { /* spent */ }
+      const C = LL.commands;
+      LL.post(C.penPressed, 0, 100, 200);
+      for (let i = 1; i < 100000 && !document.getElementById("stopped"); i++) LL.post(C.penMoved, 0, 100 + i % 200, 200);
+    });
+    await lesson.page.waitForFunction(() => document.getElementById("stopped"), { timeout: 60000 });
+    const notice = await lesson.page.evaluate(() => {
+      const box = document.getElementById("stopped").getBoundingClientRect();
+      return [document.getElementById("stopped").textContent, box.height > 0];
+    });
+    assert.match(notice[0], /^メモリーが足りなくなったため、授業を止めました。/);
+    assert.equal(notice[1], true);
+    assert.deepEqual(await lesson.drawn([[200, 100]]), ["#FF0000"]);
+    assert.equal(await lesson.page.evaluate(() => getComputedStyle(document.getElementById("window")).display), "block");
+  });
 });

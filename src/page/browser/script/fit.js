@@ -27,7 +27,7 @@ function pictureAt(k) {
   canvas.height = Math.round(PANEL.height * k);
   const ctx = drawingContext(canvas);
   ctx.setTransform(canvas.width / PANEL.width, 0, 0, canvas.height / PANEL.height, 0, 0);
-  return { canvas, ctx, k };
+  return { canvas, ctx, k, pending: [], timer: 0 };
 }
 function copyPicture(from, to) {
   to.save();
@@ -49,24 +49,31 @@ function fitDrawing() {
   if (k === panel.k) return;
   const { canvas, ctx } = panel;
   const kept = panel.kept && panel.kept.k === k ? panel.kept : null;
+  // What shows now, with what is still to draw, is kept for a switch back.
   let shown = null;
-  if (panel.k) {
+  if (panel.k && !ll.buildingFirstScreen) {
+    drawBatch(drawing);
+    drawing = [];
     shown = pictureAt(panel.k);
     copyPicture(canvas, shown.ctx);
   }
+  if (panel.kept) clearTimeout(panel.kept.timer);
   canvas.width = Math.round(PANEL.width * k);
   canvas.height = Math.round(PANEL.height * k);
-  ctx.llFont = undefined; // a new size resets the context's font
+  ctx.llFont = ctx.llStroke = ctx.llWidth = ctx.llRound = undefined; // a new size resets the context's pen
   ctx.setTransform(canvas.width / PANEL.width, 0, 0, canvas.height / PANEL.height, 0, 0);
   panel.k = k;
   panel.kept = shown;
   if (kept) {
+    catchUp(kept);
     copyPicture(kept.canvas, ctx);
     return;
   }
   clearDrawing(ctx);
   // While the C++ builds the page there is nothing drawn yet to draw again.
+  panel.kept = null; // exact as it is
   redrawPanel();
+  panel.kept = shown;
 }
 // The picture at the scale full screen would show, kept from the start.
 ll.keepFullScreenPicture = () => {

@@ -82,7 +82,25 @@ function clearDrawing(c) {
 // another scale is drawn alike.
 function drawBatch(ops) {
   drawOn(panel.ctx, ops);
-  if (panel.kept) drawOn(panel.kept.ctx, ops);
+  const kept = panel.kept;
+  if (!kept || !ops.length) return;
+  // The kept picture follows when the teacher rests, not at each step.
+  kept.pending.push(ops);
+  clearTimeout(kept.timer);
+  kept.timer = setTimeout(() => catchUp(kept), 500);
+}
+// The kept picture brought up to what the panel shows.
+function catchUp(kept) {
+  clearTimeout(kept.timer);
+  for (const ops of kept.pending) drawOn(kept.ctx, ops);
+  kept.pending = [];
+}
+// A context's pen, set only where it changes: setting it costs more than
+// many a short line.
+function usePen(c, stroke, width) {
+  if (c.llStroke !== stroke) { c.strokeStyle = stroke; c.llStroke = stroke; }
+  if (c.llWidth !== width) { c.lineWidth = width; c.llWidth = width; }
+  if (!c.llRound) { c.lineCap = "round"; c.lineJoin = "round"; c.llRound = true; }
 }
 function drawOn(canvasCtx, ops) {
   let c = canvasCtx.llRepair ? canvasCtx.llRepair.ctx : canvasCtx;
@@ -100,10 +118,7 @@ function drawOn(canvasCtx, ops) {
     }
     const [x1, y1, x2, y2, stroke, width] = op;
     const o = lineOffset(width);
-    c.strokeStyle = stroke;
-    c.lineWidth = width;
-    c.lineCap = "round";
-    c.lineJoin = "round";
+    usePen(c, stroke, width);
     c.beginPath();
     c.moveTo(x1 + o, y1 + o);
     c.lineTo(x2 + o, y2 + o);

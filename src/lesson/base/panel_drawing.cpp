@@ -101,13 +101,13 @@ void PanelDrawing::visitShown(const std::function<void(const Drawn &)> &paint, s
         const DrawnSegment *segment = segmentOf(item);
         if (!segment || !segment->underTrace || !tracesShown_)
             continue;
-        const StrokePlace &stroke = strokes_.at(segment->stroke);
-        if (i != stroke.last)
+        const auto stroke = strokes_.find(segment->stroke);
+        if (stroke == strokes_.end() || i != stroke->second.last)
             continue;
         for (const std::size_t at : traces_) {
-            if (at > stroke.last)
+            if (at > stroke->second.last)
                 break;
-            if (meets(boundsOf(items_[at]), stroke.bounds) && reaches(items_[at]))
+            if (meets(boundsOf(items_[at]), stroke->second.bounds) && reaches(items_[at]))
                 paint(items_[at]);
         }
     }
@@ -128,16 +128,17 @@ void PanelDrawing::showTraces(bool shown)
 
 void PanelDrawing::keepTraces(int count)
 {
-    if (count < 0 || std::size_t(count) >= traces_.size())
+    const std::size_t kept = std::size_t(std::max(count, 0));
+    if (kept >= traces_.size())
         return;
-    RectF dropped = boundsOf(items_[traces_[std::size_t(count)]]);
-    for (std::size_t k = std::size_t(count); k < traces_.size(); ++k)
+    RectF dropped = boundsOf(items_[traces_[kept]]);
+    for (std::size_t k = kept; k < traces_.size(); ++k)
         dropped = unite(dropped, boundsOf(items_[traces_[k]]));
-    int seen = 0;
+    std::size_t seen = 0;
     items_.erase(std::remove_if(items_.begin(), items_.end(),
-                                [&seen, count](const Drawn &item) {
+                                [&seen, kept](const Drawn &item) {
                                     const DrawnSegment *segment = segmentOf(item);
-                                    return segment && segment->ink == Ink::trace && ++seen > count;
+                                    return segment && segment->ink == Ink::trace && ++seen > kept;
                                 }),
                  items_.end());
     index();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lesson {
 
@@ -93,22 +94,41 @@ bool PanelDrawing::shows(const Drawn &item) const
 void PanelDrawing::visitShown(const std::function<void(const Drawn &)> &paint, std::optional<RectF> area) const
 {
     const auto reaches = [&area](const Drawn &item) { return !area || meets(boundsOf(item), *area); };
+    // Each trace segment under a stroke drawn while the trace was hidden is
+    // painted once, after the last such stroke over it: (after, trace).
+    std::vector<std::pair<std::size_t, std::size_t>> later;
+    if (tracesShown_) {
+        for (const auto &[number, stroke] : strokes_) {
+            if (!stroke.underTrace || stroke.taken)
+                continue;
+            for (const std::size_t at : traces_) {
+                if (at > stroke.last)
+                    break;
+                if (meets(boundsOf(items_[at]), stroke.bounds))
+                    later.emplace_back(stroke.last, at);
+            }
+        }
+        // The latest stroke over each trace segment alone, in drawing order.
+        std::sort(later.begin(), later.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second < b.second : a.first > b.first;
+        });
+        later.erase(std::unique(later.begin(), later.end(),
+                                [](const auto &a, const auto &b) { return a.second == b.second; }),
+                    later.end());
+        std::sort(later.begin(), later.end());
+    }
+    std::vector<std::size_t> moved;
+    for (const auto &[after, at] : later)
+        moved.push_back(at);
+    std::sort(moved.begin(), moved.end());
+    auto next = later.begin();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Drawn &item = items_[i];
-        if (!shows(item) || !reaches(item))
-            continue;
-        paint(item);
-        const DrawnSegment *segment = segmentOf(item);
-        if (!segment || !segment->underTrace || !tracesShown_)
-            continue;
-        const auto stroke = strokes_.find(segment->stroke);
-        if (stroke == strokes_.end() || i != stroke->second.last)
-            continue;
-        for (const std::size_t at : traces_) {
-            if (at > stroke->second.last)
-                break;
-            if (meets(boundsOf(items_[at]), stroke->second.bounds) && reaches(items_[at]))
-                paint(items_[at]);
+        if (shows(item) && reaches(item) && !std::binary_search(moved.begin(), moved.end(), i))
+            paint(item);
+        for (; next != later.end() && next->first == i; ++next) {
+            if (reaches(items_[next->second]))
+                paint(items_[next->second]);
         }
     }
 }
@@ -251,9 +271,10 @@ void PanelDrawing::indexItem(std::size_t at)
         const RectF bounds = boundsOf(*segment);
         const auto [place, fresh] = strokes_.try_emplace(segment->stroke);
         if (fresh)
-            place->second = {at, at, bounds, segment->taken};
+            place->second = {at, at, bounds, segment->taken, segment->underTrace};
         else
-            place->second = {place->second.first, at, unite(place->second.bounds, bounds), place->second.taken};
+            place->second = {place->second.first, at, unite(place->second.bounds, bounds), place->second.taken,
+                             place->second.underTrace || segment->underTrace};
     }
 }
 

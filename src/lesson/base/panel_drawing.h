@@ -77,7 +77,7 @@ public:
     bool shows(const Drawn &item) const;
     // What shows, in the order it is painted; with `area`, only what reaches
     // into it. The trace drawn before a stroke made while it was hidden
-    // comes again after that stroke.
+    // comes after that stroke instead.
     void visitShown(const std::function<void(const Drawn &)> &paint, std::optional<RectF> area = {}) const;
 
     // The trace shown or hidden; hidden, it is still kept as the runs draw it.
@@ -107,6 +107,7 @@ private:
         std::size_t first = 0, last = 0;
         RectF bounds;
         bool taken = false;
+        bool underTrace = false; // drawn while the trace was hidden
     };
     void paint(const Drawn &item) const;
     // Paints again what shows in `area`, or everything when the shell

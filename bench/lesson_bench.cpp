@@ -2,6 +2,7 @@
 // keep time without burning the processor. Prints one figure a line.
 
 #include "desktop/desktop_lesson.h"
+#include "desktop/presenter_screen.h"
 #include "desktop/shell_setup.h"
 
 #include <QApplication>
@@ -9,7 +10,10 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <ctime>
 
 using namespace lesson;
@@ -118,6 +122,78 @@ void pace(int speed)
                 measured / ideal);
 }
 
+// A stroke of `points` pen points, the `k`th of a long lesson: a short
+// scribble at a place of its own on the panel, as handwriting fills it.
+void scribble(Lesson &lesson, int k, int points)
+{
+    const float x = float(40 + (k * 37) % 600), y = float(30 + (k * 53) % 440);
+    lesson.handle(Command::pen(CommandKind::penPressed, {x, y}));
+    for (int i = 1; i < points; ++i)
+        lesson.handle(Command::pen(CommandKind::penMoved, {x + float((i * 7) % 40), y + float((i * 3) % 30)}));
+    lesson.handle(Command::of(CommandKind::penReleased));
+}
+
+double msOf(const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QCoreApplication::processEvents(); // and its paint
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double medianOf(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Taking ink back, clearing it and switching to full screen, with 1,000 and
+// 5,000 strokes of 50 points on the panel, against painting one stroke of
+// them on an empty panel (and, for the switch, switching with no ink).
+void inkCost()
+{
+    QtEventPump pump;
+    double oneStroke = 0, emptySwitch = 0;
+    for (const int strokes : {0, 1000, 5000}) {
+        Rig rig(pump);
+        rig.lesson.handle(Command::of(CommandKind::toggleMemo));
+        for (int k = 0; k < strokes; ++k)
+            scribble(rig.lesson, k, 50);
+        QCoreApplication::processEvents();
+        const auto handled = [&](CommandKind kind) { return [&rig, kind] { rig.lesson.handle(Command::of(kind)); }; };
+        std::vector<double> undo, redo, fullScreen;
+        for (int i = 0; i < 7; ++i) {
+            undo.push_back(msOf(handled(CommandKind::undoInk)));
+            redo.push_back(msOf(handled(CommandKind::redoInk)));
+            fullScreen.push_back(msOf([&] { rig.window.presenter().enterFullScreen(); }) +
+                                 msOf([&] { rig.window.presenter().leaveFullScreen(); }));
+        }
+        if (strokes == 0) {
+            std::vector<double> one;
+            for (int i = 0; i < 7; ++i)
+                one.push_back(msOf([&] { scribble(rig.lesson, i, 50); }));
+            oneStroke = medianOf(one);
+            emptySwitch = medianOf(fullScreen);
+            std::printf("ink: one stroke of 50 points painted: %.3f ms; full screen in and out, no ink: %.2f ms\n",
+                        oneStroke, emptySwitch);
+            continue;
+        }
+        const double clear = msOf(handled(CommandKind::clearInk));
+        const double unclear = msOf(handled(CommandKind::undoInk));
+        const auto figure = [&](const char *what, double ms) {
+            std::printf("ink, %d strokes: %-26s %8.2f ms = %7.1f x one stroke\n", strokes, what, ms, ms / oneStroke);
+        };
+        figure("one undo", medianOf(undo));
+        figure("one redo", medianOf(redo));
+        figure("Delete (clear all ink)", clear);
+        figure("undoing Delete", unclear);
+        figure("full screen in and out", medianOf(fullScreen));
+        std::printf("ink, %d strokes: full screen in and out    %.2f x with no ink\n", strokes,
+                    medianOf(fullScreen) / emptySwitch);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,6 +214,8 @@ int main(int argc, char *argv[])
         cpuShare("manual", Scenario::asanManual, "100");
         cpuShare("automatic", Scenario::asanAutomatic, "100000");
     }
+    if (wanted("ink"))
+        inkCost();
     if (wanted("pace")) {
         pace(10);
         pace(50);

@@ -50,6 +50,73 @@ async function share(browser, ms = 3000) {
 }
 const percent = x => (100 * x).toFixed(2) + " % of a core";
 
+// Taking ink back, clearing it and switching to full screen's scale and
+// back, with 1,000 and 5,000 strokes of 50 points on the panel, each timed
+// in the page from its command to its drawing on the canvas, against one
+// stroke drawn on an empty panel (and, for the switch, switching with no ink).
+async function inkCost() {
+  const b = await launch();
+  const l = await open(b);
+  await l.page.evaluate(() => LL.post(LL.commands.toggleMemo));
+  await l.waitForIdle();
+  // Stroke k: a scribble at a place of its own, as handwriting fills the panel.
+  const draw = ([from, to]) => {
+    const C = LL.commands;
+    for (let k = from; k < to; k++) {
+      const x = 40 + (k * 37) % 600, y = 30 + (k * 53) % 440;
+      LL.post(C.penPressed, 0, x, y);
+      for (let i = 1; i < 50; i++) LL.post(C.penMoved, 0, x + (i * 7) % 40, y + (i * 3) % 30);
+      LL.post(C.penReleased);
+    }
+  };
+  // ms from queuing `what` to its drawing, the median of `times`.
+  const timed = (what, times = 7) => l.page.evaluate(async ([what, times, draw]) => {
+    const act = { stroke: () => eval(draw)([0, 1]), fullScreen: null };
+    const ms = [];
+    for (let i = 0; i < times; i++) {
+      const t0 = performance.now();
+      if (what === "fullScreen") {
+        const s = LL.scale, fs = LL.module._ll_full_screen_scale(screen.width, screen.height);
+        LL.applyFit(fs, 0, 0);
+        LL.applyFit(s, 0, 0);
+      } else {
+        if (act[what]) act[what](); else LL.post(LL.commands[what]);
+        while (LL.busy || LL.queue.length) await null;
+      }
+      LL.flush();
+      ms.push(performance.now() - t0);
+    }
+    ms.sort((a, b) => a - b);
+    return ms[Math.floor(ms.length / 2)];
+  }, [what, times, draw.toString()]);
+  let drawn = 0, oneStroke = 0, emptySwitch = 0;
+  for (const strokes of [0, 1000, 5000]) {
+    for (; drawn < strokes; drawn += 400) {
+      await l.page.evaluate(draw, [drawn, drawn + 400]);
+      await l.waitForIdle();
+    }
+    if (strokes === 0) {
+      emptySwitch = await timed("fullScreen");
+      oneStroke = await timed("stroke");
+      await l.page.evaluate(() => { for (let i = 0; i < 7; i++) LL.post(LL.commands.undoInk); });
+      await l.waitForIdle();
+      console.log(`ink: one stroke of 50 points drawn          ${oneStroke.toFixed(3)} ms; full screen's scale and back, no ink: ${emptySwitch.toFixed(2)} ms`);
+      continue;
+    }
+    const undo = await timed("undoInk"), redo = await timed("redoInk");
+    const clear = await timed("clearInk", 1), unclear = await timed("undoInk", 1);
+    const fullScreen = await timed("fullScreen");
+    const figure = (what, ms) => console.log(`ink, ${strokes} strokes: ${what.padEnd(28)}${ms.toFixed(2).padStart(9)} ms = ${(ms / oneStroke).toFixed(1).padStart(7)} x one stroke`);
+    figure("one undo", undo);
+    figure("one redo", redo);
+    figure("Delete (clear all ink)", clear);
+    figure("undoing Delete", unclear);
+    figure("full screen's scale and back", fullScreen);
+    console.log(`ink, ${strokes} strokes: full screen's scale and back ${(fullScreen / emptySwitch).toFixed(2)} x with no ink`);
+  }
+  await b.close();
+}
+
 (async () => {
   const blankFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lesson-blank-")), "blank.html");
   fs.writeFileSync(blankFile, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head>'
@@ -125,4 +192,6 @@ const percent = x => (100 * x).toFixed(2) + " % of a core";
   await l.waitForIdle();
   console.log(`deepest nesting of runs                     ${nested[0]} (now ${nested[1]}), ${percent(depthShare)} at that depth, speed 50; errors: ${(await l.errors()).length}`);
   await b.close();
+
+  await inkCost();
 })().catch(e => { console.error(e); process.exit(1); });

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace lesson {
 
 namespace {
@@ -81,23 +83,73 @@ void PanelSurface::setPresentationScale(qreal scale)
     update();
 }
 
+PanelSurface::Picture PanelSurface::pictureAt(qreal ratio) const
+{
+    Picture picture{QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32), nullptr};
+    picture.image.setDevicePixelRatio(ratio);
+    picture.image.fill(kBack);
+    // Everything drawn is drawn again at its pixels, never stretched.
+    if (held_)
+        held_->visitShown([&](const Drawn &drawn) { std::visit([&](const auto &item) { paint(picture, item); }, drawn); });
+    picture.painter.reset(); // a painter holds its image where it stands
+    return picture;
+}
+
+void PanelSurface::keepPictureAt(qreal scale)
+{
+    ensureDrawingResolution();
+    const qreal ratio = devicePixelRatioF() * scale;
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    for (const Picture &kept : pictures_) {
+        if (kept.image.size() == pixels && kept.image.devicePixelRatio() == ratio)
+            return;
+    }
+    endPainting();
+    pictures_.resize(1);
+    pictures_.push_back(pictureAt(ratio));
+}
+
 void PanelSurface::ensureDrawingResolution()
 {
     const qreal ratio = devicePixelRatioF() * presentationScale_;
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (drawing_.size() == pixels && drawing_.devicePixelRatio() == ratio)
+    const auto fits = [&](const Picture &kept) {
+        return kept.image.size() == pixels && kept.image.devicePixelRatio() == ratio;
+    };
+    if (!pictures_.empty() && fits(pictures_.front()))
         return;
-    // A new screen or scale: everything drawn is drawn again at its pixels,
-    // never stretched.
-    drawing_ = QImage(pixels, QImage::Format_RGB32);
-    drawing_.setDevicePixelRatio(ratio);
-    drawing_.fill(kBack);
-    if (held_) {
-        for (const Drawn &drawn : held_->items()) {
-            if (held_->shows(drawn))
-                std::visit([this](const auto &item) { paint(item); }, drawn);
-        }
+    endPainting();
+    const auto kept = std::find_if(pictures_.begin(), pictures_.end(), fits);
+    if (kept != pictures_.end()) {
+        std::iter_swap(pictures_.begin(), kept);
+        return;
     }
+    // A new screen or scale: the picture shown before is kept beside it.
+    pictures_.insert(pictures_.begin(), pictureAt(ratio));
+    pictures_.resize(std::min<std::size_t>(pictures_.size(), 2));
+}
+
+QPainter &PanelSurface::painterOn(Picture &picture) const
+{
+    if (!picture.painter) {
+        picture.painter = std::make_unique<QPainter>(&picture.image);
+        toPanelPixels(*picture.painter, picture.image);
+        if (repair_)
+            picture.painter->setClipRect(*repair_);
+    }
+    return *picture.painter;
+}
+
+void PanelSurface::endPainting() const
+{
+    for (Picture &picture : pictures_)
+        picture.painter.reset();
+}
+
+const QImage &PanelSurface::drawing() const
+{
+    endPainting();
+    return pictures_.front().image;
 }
 
 void PanelSurface::setDrawing(const PanelDrawing &drawing)
@@ -108,35 +160,60 @@ void PanelSurface::setDrawing(const PanelDrawing &drawing)
 void PanelSurface::clear()
 {
     ensureDrawingResolution();
-    drawing_.fill(kBack);
+    endPainting();
+    for (Picture &picture : pictures_)
+        picture.image.fill(kBack);
     update();
 }
 
-QRectF PanelSurface::paint(const DrawnText &print)
+void PanelSurface::beginRepair(RectF area)
+{
+    ensureDrawingResolution();
+    // Whole panel pixels, so that every picture clears and clips the same.
+    repair_ = QRectF(QRectF(area.x, area.y, area.w, area.h).toAlignedRect());
+    for (Picture &picture : pictures_) {
+        QPainter &painter = painterOn(picture);
+        painter.setClipRect(*repair_);
+        painter.fillRect(*repair_, kBack);
+    }
+}
+
+void PanelSurface::endRepair()
+{
+    if (!repair_)
+        return;
+    for (Picture &picture : pictures_) {
+        if (picture.painter)
+            picture.painter->setClipping(false);
+    }
+    update(repair_->toAlignedRect());
+    repair_.reset();
+}
+
+QRectF PanelSurface::paint(Picture &picture, const DrawnText &print) const
 {
     const QFont font = LessonFonts::font(print.points);
     const QFontMetricsF metrics(font);
     const QString text = qt::text(print.utf8);
     const qreal width = metrics.horizontalAdvance(text);
     const QPointF topLeft(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y);
-    QPainter painter(&drawing_);
-    toPanelPixels(painter, drawing_);
+    QPainter &painter = painterOn(picture);
     painter.setFont(font);
     painter.setPen(kFore);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     return QRectF(topLeft, QSizeF(width, metrics.height()));
 }
 
-QRectF PanelSurface::paint(const DrawnSegment &segment)
+QRectF PanelSurface::paint(Picture &picture, const DrawnSegment &segment) const
 {
-    return paintSegment(segment.from, segment.to, segment.width, segment.colour);
+    return paintSegment(picture, segment.from, segment.to, segment.width, segment.colour);
 }
 
-QRectF PanelSurface::paintSegment(PointF from, PointF to, int width, std::optional<Rgb> colour)
+QRectF PanelSurface::paintSegment(Picture &picture, PointF from, PointF to, int width,
+                                  std::optional<Rgb> colour) const
 {
     const QLineF line(qt::point(from), qt::point(to));
-    QPainter painter(&drawing_);
-    toPanelPixels(painter, drawing_);
+    QPainter &painter = painterOn(picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(linePen(colour ? qt::colour(*colour) : kFore, width));
     painter.drawLine(line);
@@ -149,13 +226,21 @@ QRectF PanelSurface::paintSegment(PointF from, PointF to, int width, std::option
 void PanelSurface::print(const DrawnText &text)
 {
     ensureDrawingResolution();
-    update(paint(text).adjusted(-2, -2, 2, 2).toAlignedRect());
+    QRectF bounds;
+    for (Picture &picture : pictures_)
+        bounds = paint(picture, text);
+    if (!repair_)
+        update(bounds.adjusted(-2, -2, 2, 2).toAlignedRect());
 }
 
 void PanelSurface::drawSegment(PointF from, PointF to, std::optional<Rgb> colour)
 {
     ensureDrawingResolution();
-    update(paintSegment(from, to, penWidth_, colour).toAlignedRect());
+    QRectF bounds;
+    for (Picture &picture : pictures_)
+        bounds = paintSegment(picture, from, to, penWidth_, colour);
+    if (!repair_)
+        update(bounds.toAlignedRect());
 }
 
 void PanelSurface::paintEvent(QPaintEvent *event)
@@ -163,7 +248,7 @@ void PanelSurface::paintEvent(QPaintEvent *event)
     ensureDrawingResolution();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), drawing_);
+    painter.drawImage(QPointF(0, 0), drawing());
     lines_.paint(painter, event->region());
 }
 

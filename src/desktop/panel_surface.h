@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace lesson {
 
@@ -35,11 +37,18 @@ public:
     void drawSegment(PointF from, PointF to, std::optional<Rgb> colour);
     void setPenWidth(int width) { penWidth_ = width; }
     int penWidth() const { return penWidth_; }
-    const QImage &drawing() const { return drawing_; }
+    // Clears `area` and holds what is drawn after to it, until endRepair.
+    void beginRepair(RectF area);
+    void endRepair();
+    const QImage &drawing() const;
 
     // The panel shown scaled by `scale` (full screen): the drawing is kept at
-    // the screen's pixels, re-made from what it holds.
+    // the screen's pixels, re-made from what it holds, or taken at once from
+    // a picture kept at that scale.
     void setPresentationScale(qreal scale);
+    // Keeps a picture of the drawing at `scale` too, drawn as the drawing
+    // grows, so that switching to that scale draws nothing.
+    void keepPictureAt(qreal scale);
 
     // The panel's line items, by their layout names: the guides, the grid
     // template and the grid lines made from it.
@@ -66,13 +75,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The drawing at one device pixel ratio, with the painter open on it
+    // while pieces come (one painter for many pieces: a repair of thousands
+    // of segments opens it once).
+    struct Picture {
+        QImage image;
+        std::unique_ptr<QPainter> painter;
+    };
     void ensureDrawingResolution();
-    QRectF paint(const DrawnText &text);
-    QRectF paint(const DrawnSegment &segment);
-    QRectF paintSegment(PointF from, PointF to, int width, std::optional<Rgb> colour);
+    Picture pictureAt(qreal ratio) const;
+    QPainter &painterOn(Picture &picture) const;
+    void endPainting() const;
+    QRectF paint(Picture &picture, const DrawnText &text) const;
+    QRectF paint(Picture &picture, const DrawnSegment &segment) const;
+    QRectF paintSegment(Picture &picture, PointF from, PointF to, int width, std::optional<Rgb> colour) const;
 
     const PanelDrawing *held_ = nullptr;
-    QImage drawing_;
+    // The one shown first; after it at most one other, kept at the other
+    // scale the panel switches to (full screen or the window).
+    mutable std::vector<Picture> pictures_;
+    std::optional<QRectF> repair_;
     qreal presentationScale_ = 1;
     int penWidth_ = 1;
     PaintedScene lines_;

@@ -3,9 +3,11 @@
 #include "desktop/full_screen_view.h"
 #include "lesson/window/layout.h"
 #include "desktop/panel_surface.h"
+#include "lesson/window/screen_fit.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 
 namespace lesson {
 
@@ -98,6 +100,12 @@ void PresenterScreen::uncover() { cover_->uncover(); }
 
 bool PresenterScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    // The panel's picture at the scale its screen would show it full screen
+    // is kept from the first, so that entering full screen draws no ink.
+    if (watched == &window_ && event->type() == QEvent::Show && !fullScreen() && window_.screen()) {
+        const QSize screen = window_.screen()->geometry().size();
+        panel_.keepPictureAt(fitToScreen(screen.width(), screen.height()).scale);
+    }
     if (watched == &window_ && event->type() == QEvent::Hide && !switching_ && fullScreen()) {
         // Hidden while shown full screen: the lesson is ending.
         switching_ = true;

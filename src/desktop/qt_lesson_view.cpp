@@ -201,6 +201,10 @@ void QtLessonView::drawPanelLine(PointF from, PointF to, std::optional<Rgb> colo
 
 void QtLessonView::setPanelPenWidth(int width) { surface_.setPenWidth(width); }
 
+void QtLessonView::beginPanelRepair(RectF area) { surface_.beginRepair(area); }
+
+void QtLessonView::endPanelRepair() { surface_.endRepair(); }
+
 void QtLessonView::closeWindow()
 {
     window_.hide();

@@ -3,6 +3,7 @@
 // enters again through ll_dispatch, unless a wait in progress takes it.
 
 #include "lesson/window/lesson.h"
+#include "lesson/window/screen_fit.h"
 #include "page/page_builder.h"
 #include "page/web_event_pump.h"
 #include "page/web_lesson_view.h"
@@ -38,6 +39,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ll_redraw_panel()
 {
     if (page && page->lesson)
         page->lesson->drawing().repaint();
+}
+
+// The scale full screen would show the window at on a screen of this size,
+// for the panel's picture kept at it.
+extern "C" EMSCRIPTEN_KEEPALIVE double ll_full_screen_scale(double width, double height)
+{
+    return lesson::fitToScreen(width, height).scale;
 }
 
 extern "C" void ll_fit();

@@ -9,6 +9,7 @@
 //           the page's tests take the motion they expect from the core
 
 #include "lesson/base/command.h"
+#include "lesson/base/panel_drawing.h"
 #include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/motion.h"
@@ -85,11 +86,13 @@ void script()
                 "  panel: { width: %d, height: %d, border: %d },\n"
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
+                "  notices: { outOfMemory: %s },\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
                 "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d, boxTextLeft: %d, boxTextRight: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
+                quoted(kOutOfMemoryNotice).c_str(),
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
                 look::kBevelWidth, look::kBoxFitSlack, look::kBoxTextLeft, look::kBoxTextRight);

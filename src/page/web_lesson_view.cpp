@@ -34,6 +34,8 @@ EM_JS(void, ll_print, (float x, float y, int px, const char *text, int length), 
 EM_JS(void, ll_panel_line, (float x1, float y1, float x2, float y2, int colour, int width), {
     LL.panelLine(x1, y1, x2, y2, colour, width);
 });
+EM_JS(void, ll_begin_repair, (double x, double y, double w, double h), { LL.beginRepair(x, y, w, h); });
+EM_JS(void, ll_end_repair, (), { LL.endRepair(); });
 EM_JS(void, ll_close, (), { LL.close(); });
 EM_JS(void, ll_set_look, (int h, int rgb, int width), { LL.setLook(h, rgb, width); });
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
@@ -185,6 +187,10 @@ void WebLessonView::drawPanelLine(PointF from, PointF to, std::optional<Rgb> col
 }
 
 void WebLessonView::setPanelPenWidth(int width) { penWidth_ = width; }
+
+void WebLessonView::beginPanelRepair(RectF area) { ll_begin_repair(area.x, area.y, area.w, area.h); }
+
+void WebLessonView::endPanelRepair() { ll_end_repair(); }
 
 void WebLessonView::closeWindow() { ll_close(); }
 

@@ -36,6 +36,9 @@ public:
     void printOnPanel(PointF at, double points, std::string_view utf8, bool centred) override;
     void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) override;
     void setPanelPenWidth(int width) override;
+    bool repairsPanelAreas() const override { return true; }
+    void beginPanelRepair(RectF area) override;
+    void endPanelRepair() override;
     void closeWindow() override;
 
 private:

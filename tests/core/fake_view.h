@@ -147,6 +147,12 @@ public:
         allSegments.push_back(scene.segments.back());
     }
     void setPanelPenWidth(int width) override { scene.penWidth = width; }
+    // With `repairs`, the fake takes parts of the drawing painted again, to
+    // count what each paints (its scene's segments then keep no order).
+    bool repairsPanelAreas() const override { return repairs; }
+    void beginPanelRepair(RectF area) override { repairAreas.push_back(area); }
+    bool repairs = false;
+    std::vector<RectF> repairAreas;
     void closeWindow() override { closed = true; }
 
     int gridAdds = 0;

@@ -5,6 +5,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 using namespace lesson;
 using namespace lesson::test;
 
@@ -28,6 +32,20 @@ std::size_t strokeSegments(const Scene &scene, Rgb colour)
 }
 
 constexpr Rgb kRed = Rgb::hex(0xFF0000);
+constexpr Rgb kEraser = Rgb::hex(0xFFFF00);
+
+// Strokes of three segments, each at a place of its own on a grid.
+void drawGrid(Lesson &lesson, int strokes)
+{
+    for (int k = 0; k < strokes; ++k)
+        drawStroke(lesson, {float(30 + 30 * (k % 20)), float(30 + 40 * (k / 20))}, 5);
+}
+
+std::size_t traceSegments(const std::vector<PanelSegment> &segments)
+{
+    return std::size_t(std::count_if(segments.begin(), segments.end(),
+                                     [](const PanelSegment &s) { return !s.colour; }));
+}
 
 } // namespace
 
@@ -223,6 +241,91 @@ private slots:
         // One more undo takes back the second stroke, as before the clearing.
         h.lesson.handle(Command::of(CommandKind::undoInk));
         QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+    }
+
+    // Clearing all ink, and taking that back, paint the panel once, not
+    // once for each stroke.
+    void clearingAndItsUndoPaintOnce()
+    {
+        Harness h;
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        drawGrid(h.lesson, 200);
+        const int clears = h.view.clears;
+        const std::size_t drawn = h.view.allSegments.size();
+        h.lesson.handle(Command::of(CommandKind::clearInk));
+        QCOMPARE(h.view.clears, clears + 1);
+        QCOMPARE(h.view.allSegments.size(), drawn);
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(h.view.clears, clears + 2);
+        QCOMPARE(h.view.allSegments.size(), drawn + 600);
+        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(600));
+    }
+
+    // Where the shell can paint a part of the panel again, taking a stroke
+    // back or doing it again paints only where it lay, whatever else is
+    // drawn; clearing paints no stroke at all, and taking that back each
+    // stroke once.
+    void takingBackPaintsOnlyWhereTheStrokeLay()
+    {
+        Harness h;
+        h.view.repairs = true;
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        drawGrid(h.lesson, 200);
+        // The parts painted again for `command`, and the segments painted.
+        using Painted = std::pair<std::size_t, std::size_t>;
+        const auto painted = [&h](const Command &command) {
+            const std::size_t before = h.view.allSegments.size();
+            const std::size_t areas = h.view.repairAreas.size();
+            h.lesson.handle(command);
+            return Painted{h.view.repairAreas.size() - areas, h.view.allSegments.size() - before};
+        };
+        QCOMPARE(painted(Command::of(CommandKind::undoInk)), Painted(1, 0));
+        const RectF area = h.view.repairAreas.back();
+        // The last stroke ran from (600, 390) to (615, 420).
+        QVERIFY(area.x <= 600 && area.x + area.w >= 615 && area.y <= 390 && area.y + area.h >= 420);
+        QVERIFY(area.w < 40 && area.h < 50);
+        QCOMPARE(painted(Command::of(CommandKind::redoInk)), Painted(1, 3));
+        QCOMPARE(painted(Command::of(CommandKind::clearInk)), Painted(1, 0));
+        QCOMPARE(painted(Command::of(CommandKind::undoInk)), Painted(1, 600));
+        QCOMPARE(h.view.clears, 1); // the load's alone: nothing painted the whole panel again
+    }
+
+    // The eraser erases what shows: with the trace hidden, it leaves the
+    // trace whole, which lies over it once it shows again; with the trace
+    // shown, it cuts it.
+    void theEraserErasesOnlyWhatShows_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("trace hidden") << true;
+        QTest::newRow("trace shown") << false;
+    }
+    void theEraserErasesOnlyWhatShows()
+    {
+        QFETCH(bool, hidden);
+        const Command hide = Command::of(CommandKind::toggleTrace);
+        Harness h;
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        const std::vector<PanelSegment> trace = h.view.scene.segments;
+        const PanelSegment crossed = trace.at(trace.size() / 2);
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7)); // the bold eraser
+        if (hidden)
+            h.lesson.handle(hide);
+        drawStroke(h.lesson, {crossed.from.x - 15, crossed.from.y - 15}, 10);
+        if (hidden)
+            h.lesson.handle(hide);
+        const auto &shown = h.view.scene.segments;
+        const auto lastOf = [&shown](const std::function<bool(const PanelSegment &)> &is) {
+            return std::find_if(shown.rbegin(), shown.rend(), is).base() - shown.begin();
+        };
+        const auto erased = lastOf([](const PanelSegment &s) { return s.colour == kEraser; });
+        const auto crossedAt = lastOf([&crossed](const PanelSegment &s) { return s == crossed; });
+        QCOMPARE(crossedAt > erased, hidden);
+        QCOMPARE(traceSegments(shown) >= trace.size(), true);
+
+        // Taken back, the eraser leaves the trace as the run drew it.
+        h.lesson.handle(Command::of(CommandKind::undoInk));
+        QCOMPARE(h.view.scene.segments, trace);
     }
 
     void historyKeepsAHundredStrokesAndTheResetClearsIt()

@@ -108,6 +108,38 @@ private slots:
         QCOMPARE(shell.grab(), inked);
     }
 
+    // With the trace hidden the eraser erases only what shows: across A-san's
+    // line at minute 40, it leaves the line whole once H shows it again;
+    // shown, the line is cut there.
+    void theEraserLeavesAHiddenTraceWhole()
+    {
+        Shell plain;
+        plain.setSpeed("0");
+        plain.click("abus1");
+        const QImage traced = plain.window.surface()->drawing();
+        // Where the first line crosses panel row 240.
+        QPoint onTheLine(100, 240);
+        while (onTheLine.x() < 600 && rgb(traced, onTheLine) != 0)
+            onTheLine.rx()++;
+        QVERIFY(onTheLine.x() < 600);
+        const auto drawnAt = [&onTheLine](Shell &shell) { return hex(rgb(shell.window.surface()->drawing(), onTheLine)); };
+
+        for (const bool hidden : {true, false}) {
+            Shell shell;
+            shell.setSpeed("0");
+            shell.click("abus1");
+            shell.click("Command5");
+            shell.lesson.handle(Command::of(CommandKind::choosePen, 7)); // the bold eraser
+            if (hidden)
+                shell.pressKey(Qt::Key_H);
+            shell.stroke({QPointF(onTheLine) - QPointF(20, 15), QPointF(onTheLine) + QPointF(20, 15)});
+            if (hidden)
+                shell.pressKey(Qt::Key_H);
+            QCOMPARE(shell.window.surface()->drawing() == traced, hidden);
+            QCOMPARE(drawnAt(shell), hex(hidden ? 0 : 0xFFFF00));
+        }
+    }
+
     // H hides the trace while the run goes on; H again shows it as never hidden.
     void hiddenThenShownEqualsNeverHidden()
     {

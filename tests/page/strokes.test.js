@@ -44,3 +44,48 @@ forEachEngine(engine => {
     assert.deepEqual(seen, tried.map(([name, , other]) => [name, "#FF0000", other ? "#FFFF00" : "#FF0000", "#FFFF00"]));
   });
 });
+
+// With the trace hidden the eraser erases only what shows: across the first
+// line at panel row 240, it leaves the line whole once H shows it again;
+// with the trace shown, it cuts it.
+forEachEngine(engine => {
+  let browser;
+  after(() => browser && browser.close());
+
+  test("the eraser leaves a hidden trace whole", async () => {
+    browser = await launch({ engine });
+    const seen = [];
+    for (const hidden of [true, false]) {
+      const lesson = await open(browser);
+      await lesson.setSpeed(0);
+      await lesson.click("abus1");
+      await lesson.waitForIdle();
+      const picture = () => lesson.page.evaluate(() => {
+        LL.flush();
+        const c = document.querySelector("#gamen canvas");
+        return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data).join();
+      });
+      const traced = await picture();
+      const x = await lesson.page.evaluate(() => {
+        const c = document.querySelector("#gamen canvas");
+        const k = c.width / 677, row = c.getContext("2d").getImageData(0, Math.floor(240.5 * k), c.width, 1).data;
+        for (let x = 100; x < 600; x++) if (row[4 * Math.floor((x + 0.5) * k)] < 64) return x;
+        return -1;
+      });
+      assert.ok(x > 0);
+      await lesson.page.evaluate(([x, hidden]) => {
+        const C = LL.commands;
+        LL.post(C.toggleMemo);
+        LL.post(C.choosePen, 7); // the bold eraser
+        if (hidden) LL.post(C.toggleTrace);
+        LL.post(C.penPressed, 0, x - 20, 225);
+        LL.post(C.penMoved, 0, x + 20, 255);
+        LL.post(C.penReleased);
+        if (hidden) LL.post(C.toggleTrace);
+      }, [x, hidden]);
+      await lesson.waitForIdle();
+      seen.push([hidden, (await picture()) === traced]);
+    }
+    assert.deepEqual(seen, [[true, true], [false, false]]);
+  });
+});

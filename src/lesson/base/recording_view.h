@@ -72,6 +72,9 @@ public:
         view_.drawPanelLine(from, to, colour);
     }
     void setPanelPenWidth(int width) override { view_.setPanelPenWidth(width); }
+    bool repairsPanelAreas() const override { return view_.repairsPanelAreas(); }
+    void beginPanelRepair(RectF area) override { view_.beginPanelRepair(area); }
+    void endPanelRepair() override { view_.endPanelRepair(); }
     void closeWindow() override { view_.closeWindow(); }
 
 private:

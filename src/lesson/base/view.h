@@ -112,6 +112,13 @@ public:
     // A segment at the panel's pen width, in `colour` or else the foreground.
     virtual void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) = 0;
     virtual void setPanelPenWidth(int width) = 0;
+    // A shell that can paint a part of the panel's drawing again says so:
+    // what changes under earlier pieces is then painted again only where it
+    // changed. beginPanelRepair clears `area` and holds every piece drawn
+    // after it to that area, until endPanelRepair.
+    virtual bool repairsPanelAreas() const { return false; }
+    virtual void beginPanelRepair(RectF area) { static_cast<void>(area); }
+    virtual void endPanelRepair() {}
 
     // Takes the window off the screen at once; the program is ending.
     virtual void closeWindow() = 0;

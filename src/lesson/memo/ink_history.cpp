@@ -4,19 +4,20 @@ namespace lesson {
 
 void InkHistory::apply(const Action &action, bool done)
 {
-    // A stroke done shows; a clearing done hides what it cleared.
-    for (const int stroke : action.strokes)
-        drawing_.showStroke(stroke, action.clearing ? !done : done);
+    // A stroke done shows; a clearing done hides what it cleared, all at once.
+    drawing_.showStrokes(action.strokes, action.clearing ? !done : done);
 }
 
 void InkHistory::forgetUndone()
 {
-    // Strokes taken back and not redone are gone for good.
+    // Strokes taken back and not redone are gone for good, all at once.
+    std::vector<int> gone;
     for (const Action &action : undone_) {
         if (!action.clearing)
-            drawing_.dropStroke(action.strokes.front());
+            gone.push_back(action.strokes.front());
     }
     undone_.clear();
+    drawing_.dropStrokes(gone);
 }
 
 void InkHistory::strokeDone(int stroke)

@@ -25,10 +25,12 @@ function dispatch() {
   });
 }
 ll.post = post;
+ll.commands = COMMAND; // for a test that drives the lesson by its commands
 ll.started = module => {
   ll.module = module;
   ll.ready = true;
   module._ll_fit(); // the window may have changed size while the page was built
+  ll.keepFullScreenPicture();
   if (ll.queue.length) schedule();
 };
 ll.sleeping = depth => { ll.depth = depth; ll.deepest = Math.max(ll.deepest, depth); };

@@ -72,18 +72,42 @@ ll.value = h => { const n = nodes[h]; return n.text !== undefined ? n.text : n.i
 
 // The panel's persistent drawing. What it holds the core keeps: a new
 // scale clears the canvas and asks the C++ to draw it all again.
-function clearDrawing() {
-  const c = panel.ctx;
+function clearDrawing(c) {
   c.fillStyle = panel.back;
   c.fillRect(0, 0, PANEL.width, PANEL.height);
 }
 // Drawn in order, each line a path of its own: where two lines overlap their
 // edges blend as they did when drawn one by one, whichever frame drew them,
-// so the drawing is the same however the frames fell.
+// so the drawing is the same however the frames fell. The picture kept at
+// another scale is drawn alike.
 function drawBatch(ops) {
-  const c = panel.ctx;
+  drawOn(panel.ctx, ops);
+  const kept = panel.kept;
+  if (!kept || !ops.length) return;
+  // The kept picture follows when the teacher rests, not at each step.
+  kept.pending.push(ops);
+  clearTimeout(kept.timer);
+  kept.timer = setTimeout(() => catchUp(kept), 500);
+}
+// The kept picture brought up to what the panel shows.
+function catchUp(kept) {
+  clearTimeout(kept.timer);
+  for (const ops of kept.pending) drawOn(kept.ctx, ops);
+  kept.pending = [];
+}
+// A context's pen, set only where it changes: setting it costs more than
+// many a short line.
+function usePen(c, stroke, width) {
+  if (c.llStroke !== stroke) { c.strokeStyle = stroke; c.llStroke = stroke; }
+  if (c.llWidth !== width) { c.lineWidth = width; c.llWidth = width; }
+  if (!c.llRound) { c.lineCap = "round"; c.lineJoin = "round"; c.llRound = true; }
+}
+function drawOn(canvasCtx, ops) {
+  let c = canvasCtx.llRepair ? canvasCtx.llRepair.ctx : canvasCtx;
   for (const op of ops) {
-    if (op.length === 0) { clearDrawing(); continue; }
+    if (op.length === 0) { clearDrawing(c); continue; }
+    if (op[0] === "repair") { c = beginRepair(canvasCtx, op); continue; }
+    if (op[0] === "repaired") { endRepair(canvasCtx); c = canvasCtx; continue; }
     if (typeof op[0] === "string") {
       const [text, x, y, px] = op;
       useFont(c, px, false);
@@ -94,16 +118,53 @@ function drawBatch(ops) {
     }
     const [x1, y1, x2, y2, stroke, width] = op;
     const o = lineOffset(width);
-    c.strokeStyle = stroke;
-    c.lineWidth = width;
-    c.lineCap = "round";
-    c.lineJoin = "round";
+    usePen(c, stroke, width);
     c.beginPath();
     c.moveTo(x1 + o, y1 + o);
     c.lineTo(x2 + o, y2 + o);
     c.stroke();
   }
 }
+// A part of the drawing painted again: what follows, until "repaired", is
+// drawn on a scratch canvas of the same pixels, on the panel's colour in
+// that part, then that part alone, on whole device pixels, is copied over.
+// A clip instead would change how the engine blends a line's edges.
+function beginRepair(c, [, x, y, w, h]) {
+  const { canvas } = c;
+  let scratch = c.llScratch;
+  if (!scratch || scratch.canvas.width !== canvas.width || scratch.canvas.height !== canvas.height) {
+    const made = document.createElement("canvas");
+    made.width = canvas.width;
+    made.height = canvas.height;
+    scratch = c.llScratch = drawingContext(made);
+  }
+  scratch.setTransform(c.getTransform());
+  const t = c.getTransform();
+  const left = Math.max(0, Math.floor(x * t.a)), top = Math.max(0, Math.floor(y * t.d));
+  const right = Math.min(canvas.width, Math.ceil((x + w) * t.a));
+  const bottom = Math.min(canvas.height, Math.ceil((y + h) * t.d));
+  const area = [left, top, Math.max(0, right - left), Math.max(0, bottom - top)];
+  scratch.save();
+  scratch.setTransform(1, 0, 0, 1, 0, 0);
+  scratch.fillStyle = panel.back;
+  scratch.fillRect(...area);
+  scratch.restore();
+  c.llRepair = { ctx: scratch, area };
+  return scratch;
+}
+function endRepair(c) {
+  const repair = c.llRepair;
+  if (!repair) return;
+  c.llRepair = null;
+  const [left, top, width, height] = repair.area;
+  if (!width || !height) return;
+  c.save();
+  c.setTransform(1, 0, 0, 1, 0, 0);
+  c.drawImage(repair.ctx.canvas, left, top, width, height, left, top, width, height);
+  c.restore();
+}
+ll.beginRepair = (x, y, w, h) => { drawing.push(["repair", x, y, w, h]); askFrame(); };
+ll.endRepair = () => { drawing.push(["repaired"]); askFrame(); };
 // A clear makes everything drawn before it moot.
 ll.clearPanel = () => { drawing = [[]]; askFrame(); };
 ll.print = (x, y, px, text) => { drawing.push([text, x, y, px]); askFrame(); };
@@ -118,6 +179,18 @@ ll.close = () => {
   win.style.display = "none";
   document.getElementById("ended").style.display = "";
   document.getElementById("again").focus();
+};
+// The lesson's module has stopped, its memory spent: nothing more is taken,
+// what is drawn stays on the screen, and the teacher is told why.
+ll.stopped = () => {
+  if (ll.closed) return;
+  ll.closed = true;
+  ll.queue.length = 0;
+  flush();
+  const notice = document.createElement("p");
+  notice.id = "stopped";
+  notice.textContent = LESSON.notices.outOfMemory;
+  document.body.append(notice);
 };
 ll.shown = panelHandle => {
   flush(); // the first frame shows the lesson as loaded

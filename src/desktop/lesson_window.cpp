@@ -15,8 +15,10 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRadioButton>
 #include <QtMath>
 
@@ -30,6 +32,7 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
     resize(LessonLayout::kClientWidth, LessonLayout::kClientHeight);
     buildItems();
     buildControls();
+    buildNotice();
     buildFocusChain();
     presenter_ = new PresenterScreen(*this, *surface());
     keys_ = new WindowKeys(*this, *presenter_);
@@ -86,6 +89,27 @@ void LessonWindow::buildControls()
     }
 }
 
+void LessonWindow::buildNotice()
+{
+    const NoticeEntry &entry = LessonLayout::runLimitNotice();
+    auto *notice = new QLabel(QString::fromUtf8(entry.text), this);
+    notice->setObjectName(QString::fromUtf8(entry.name));
+    notice->setGeometry(qt::rect(entry.rect));
+    notice->setFont(LessonFonts::font(look::textPoints(entry.points), entry.bold));
+    notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    notice->setLineWidth(entry.borderWidth);
+    notice->setContentsMargins(0, entry.textTop - entry.borderWidth, 0, 0);
+    notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, qt::colour(entry.back));
+    palette.setColor(QPalette::WindowText, qt::colour(entry.fore));
+    notice->setPalette(palette);
+    notice->setAutoFillBackground(true);
+    ControlFactory::create(entry.button, notice);
+    notice->hide(); // until its cue shows it, in front of everything
+    notice->raise();
+}
+
 void LessonWindow::buildFocusChain()
 {
     QWidget *previous = nullptr;
@@ -103,13 +127,16 @@ void LessonWindow::attach(Lesson &lesson)
 {
     lesson_ = &lesson;
     // Each control sends the command its row in the layout table names.
-    for (const ControlEntry &entry : LessonLayout::controls()) {
+    const auto wire = [this, &lesson](const ControlEntry &entry) {
         if (entry.command.kind == CommandKind::none)
-            continue;
+            return;
         const Command command = entry.command;
         connect(control<QAbstractButton>(entry.name), &QAbstractButton::clicked, this,
                 [&lesson, command] { lesson.handle(command); });
-    }
+    };
+    for (const ControlEntry &entry : LessonLayout::controls())
+        wire(entry);
+    wire(LessonLayout::runLimitNotice().button);
     // A key whose command a button sends presses that button, which does
     // nothing while it is disabled; the others go to the lesson directly.
     keys_->setSend([this, &lesson](const Command &command) {

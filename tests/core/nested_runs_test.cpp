@@ -6,6 +6,8 @@
 using namespace lesson;
 using namespace lesson::test;
 
+Q_DECLARE_METATYPE(lesson::CommandKind)
+
 class NestedRunsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -170,23 +172,117 @@ private slots:
         QCOMPARE(h.lesson.exitStatus(), 0);
     }
 
-    void hundredsOfNestedRunsAreCapped()
+    // Runs nest to the limit, each started in the wait of the one before;
+    // at the limit a scenario starts nothing but shows the notice, and its
+    // one button (or 終了) ends every run at once, without another pump.
+    // Waits of every kind hold at the limit: automatic, held by the pause,
+    // manual.
+    void atTheLimitTheNoticeEndsEveryRun_data()
+    {
+        QTest::addColumn<Scenario>("nested");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<CommandKind>("freeing");
+        QTest::newRow("automatic waits, the notice's button") << Scenario::asanBusAutomatic << false << CommandKind::endRuns;
+        QTest::newRow("held waits, the notice's button") << Scenario::bsanAutomatic << true << CommandKind::endRuns;
+        QTest::newRow("manual waits, the notice's button") << Scenario::asanManual << false << CommandKind::endRuns;
+        QTest::newRow("manual waits, 終了") << Scenario::bsanManual << false << CommandKind::quit;
+    }
+    void atTheLimitTheNoticeEndsEveryRun()
+    {
+        QFETCH(Scenario, nested);
+        QFETCH(bool, paused);
+        QFETCH(CommandKind, freeing);
+        Harness h;
+        if (paused)
+            h.lesson.handle(Command::of(CommandKind::togglePause));
+        const char *levelOne = nullptr;
+        std::ptrdiff_t stackPerLevel = 0;
+        bool refusedWithNotice = false;
+        int pumpsAtFreeing = -1;
+        std::size_t segmentsAtFreeing = 0;
+        h.pump.onPump = [&] {
+            const char here = 0;
+            if (h.depth() == 1 && !levelOne)
+                levelOne = &here;
+            if (h.depth() < ScenarioRuns::kMaxDepth) {
+                h.lesson.handle(Command::scenario(nested));
+                return;
+            }
+            if (pumpsAtFreeing >= 0)
+                return;
+            stackPerLevel = (levelOne - &here) / (h.depth() - 1);
+            const int pumps = h.pump.pumps;
+            h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+            refusedWithNotice = h.depth() == ScenarioRuns::kMaxDepth && h.pump.pumps == pumps
+                                && h.view.scene.cues[std::size_t(Cue::runLimit)];
+            h.lesson.handle(Command::of(freeing));
+            pumpsAtFreeing = h.pump.pumps;
+            segmentsAtFreeing = h.view.allSegments.size();
+        };
+        h.lesson.handle(Command::scenario(nested));
+        qInfo("stack per nested run: %td bytes", stackPerLevel);
+        QVERIFY(refusedWithNotice);
+        QCOMPARE(h.depth(), 0);
+        QCOMPARE(h.pump.pumps, pumpsAtFreeing);
+        QCOMPARE(h.view.allSegments.size(), segmentsAtFreeing);
+        if (freeing == CommandKind::quit) {
+            QVERIFY(h.view.closed);
+            return;
+        }
+        // The initial screen, the notice gone, the pause as the teacher left it.
+        QVERIFY(!h.view.scene.cues[std::size_t(Cue::runLimit)]);
+        QCOMPARE(h.view.scene.texts[0].text, std::string("0"));
+        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(!h.view.isEnabled(Control::next) || paused);
+        QCOMPARE(h.lesson.paused(), paused);
+        // And the scenarios work again, as in a lesson just opened.
+        if (paused)
+            h.lesson.handle(Command::of(CommandKind::togglePause));
+        h.pump.onPump = nullptr;
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        Harness fresh;
+        fresh.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QCOMPARE(h.minute(), 81);
+        QVERIFY(h.view.scene == fresh.view.scene);
+    }
+
+    // The notice says why nothing started while that holds: once a run
+    // returns there is room again, the notice goes, and a click nests.
+    void theNoticeGoesOnceARunReturns()
     {
         Harness h;
-        int deepest = 0;
-        bool ignoredPastTheCap = false;
+        bool noticeAtTheLimit = false;
+        bool noticeAfterARun = true;
+        int deepestAfter = 0;
+        enum { nesting, waitingForRoom, nestingAgain } stage = nesting;
         h.pump.onPump = [&] {
-            deepest = std::max(deepest, h.depth());
-            const int pumps = h.pump.pumps;
-            h.lesson.start(Scenario::asanBusAutomatic);
-            if (h.depth() == ScenarioRuns::kMaxDepth) {
-                ignoredPastTheCap = h.pump.pumps == pumps;
-                h.lesson.quit();
+            switch (stage) {
+            case nesting:
+                if (h.depth() < ScenarioRuns::kMaxDepth) {
+                    h.lesson.handle(Command::scenario(Scenario::busAutomatic));
+                    return;
+                }
+                h.lesson.handle(Command::scenario(Scenario::bsanManual));
+                noticeAtTheLimit = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                stage = waitingForRoom;
+                return;
+            case waitingForRoom:
+                if (h.depth() == ScenarioRuns::kMaxDepth)
+                    return; // the innermost bus runs on to its end
+                noticeAfterARun = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                stage = nestingAgain;
+                h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+                return;
+            case nestingAgain:
+                deepestAfter = h.depth();
+                h.lesson.handle(Command::of(CommandKind::quit));
+                return;
             }
         };
-        h.lesson.start(Scenario::asanAutomatic);
-        QCOMPARE(deepest, ScenarioRuns::kMaxDepth);
-        QVERIFY(ignoredPastTheCap);
+        h.lesson.handle(Command::scenario(Scenario::busAutomatic));
+        QVERIFY(noticeAtTheLimit);
+        QVERIFY(!noticeAfterARun);
+        QCOMPARE(deepestAfter, ScenarioRuns::kMaxDepth);
         QCOMPARE(h.depth(), 0);
     }
 };

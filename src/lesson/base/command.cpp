@@ -26,6 +26,7 @@ constexpr std::array kCommandNames = {
     CommandName{CommandKind::clearInk, "clearInk"},
     CommandName{CommandKind::toggleTrace, "toggleTrace"},
     CommandName{CommandKind::toggleLineNames, "toggleLineNames"},
+    CommandName{CommandKind::endRuns, "endRuns"},
 };
 
 } // namespace

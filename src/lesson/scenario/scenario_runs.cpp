@@ -22,8 +22,12 @@ ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock
 
 void ScenarioRuns::run(Scenario scenario)
 {
-    if (clock_.ended() || depth_ >= kMaxDepth)
+    if (clock_.stopping())
         return;
+    if (depth_ >= kMaxDepth) {
+        showLimitNotice(true);
+        return;
+    }
     ++depth_;
     const bool automatic = isAutomatic(scenario);
     Run run{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
@@ -40,6 +44,28 @@ void ScenarioRuns::run(Scenario scenario)
     case Scenario::asanBusManual: asanBusRun(run); break;
     }
     --depth_;
+    if (clock_.state().runsEnding && depth_ == 0) {
+        clock_.endRuns(false);
+        initialScreen_.reset();
+    }
+    // A run has returned: there is room for the next one.
+    showLimitNotice(false);
+}
+
+void ScenarioRuns::endAll()
+{
+    showLimitNotice(false);
+    if (depth_ == 0)
+        initialScreen_.reset();
+    else
+        clock_.endRuns(true); // the outermost run shows the initial screen as it returns
+}
+
+void ScenarioRuns::showLimitNotice(bool shown)
+{
+    if (limitNoticeShown_ != shown)
+        view_.setCueVisible(Cue::runLimit, shown);
+    limitNoticeShown_ = shown;
 }
 
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
@@ -133,7 +159,7 @@ void ScenarioRuns::bsanRun(Run &run)
         overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
         wait(run, Pace::automatic, kBsanSetsOff - 1);
     }
-    if (clock_.ended())
+    if (clock_.stopping())
         return;
     soloLoop(run, kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute);
 }

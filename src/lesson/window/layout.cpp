@@ -170,6 +170,7 @@ constexpr ControlEntry frame(const char *name, Rect rect, const char *caption,
 
 constexpr Rgb kAutomatic = Rgb::hex(0xFFFF80);
 constexpr Rgb kManual = Rgb::hex(0x00FFFF);
+constexpr Rgb kResetFace = Rgb::hex(0x80FF80);
 
 // Back to front. The frames lie furthest back, so the scenario buttons that
 // belong to the window (a1, ab1, a2, ab2, tugihe) show in front of them; a
@@ -197,7 +198,7 @@ constexpr std::array kControls = {
      .text = "100", .back = {}, .fore = {}, .systemColours = true, .points = 9.75,
      .bold = false, .rightAligned = false, .initialValue = 0, .index = -1, .command = {}},
     button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false, Command::scenario(Scenario::asanBsanAutomatic)),
-    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", Rgb::hex(0x80FF80), 0, false, Command::of(CommandKind::reset)),
+    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", kResetFace, 0, false, Command::of(CommandKind::reset)),
     checkBox("iti", {576, 608, 17, 17}, 0),
     button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true, Command::scenario(Scenario::asanManual)),
     button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false, Command::scenario(Scenario::asanBsanManual)),
@@ -256,7 +257,18 @@ constexpr std::array<const char *, 34> kFocusOrder = {
 constexpr std::array<const char *, kFigureCount> kFigureNames = {"Shape1(0)", "Shape1(1)", "Shape1(2)"};
 constexpr std::array<const char *, kLineCount> kLineNames = {
     "Line3(0)", "Line3(1)", "Line4(0)", "Line4(1)", "Line5(0)", "Line5(1)", "Line6", "penPreview"};
-constexpr std::array<const char *, kCueCount> kCueNames = {"traceHiddenCue"};
+// Said where the class and the teacher look, over the graph, only when a
+// scenario button would otherwise do nothing; its button in the face of
+// 「初期画面」, where it leads.
+constexpr NoticeEntry kRunLimitNotice{
+    .name = "runLimitNotice", .rect = {420, 270, 480, 120},
+    .text = "途中の場面が多すぎて、これ以上始められません", .back = kWhite, .fore = kBlack,
+    .borderWidth = 2, .points = 14.25, .bold = true, .textTop = 20,
+    .button = button("endRuns", nullptr, {120, 62, 240, 38}, "すべて終えて初期画面へ", kResetFace, 12,
+                     true, Command::of(CommandKind::endRuns)),
+};
+
+constexpr std::array<const char *, kCueCount> kCueNames = {"traceHiddenCue", kRunLimitNotice.name};
 constexpr std::array<const char *, kTextBoxCount> kTextBoxNames = {"Text1", "Text2", "Text3", "Text4"};
 constexpr std::array<const char *, kCheckCount> kCheckNames = {
     "sen", "sim", "iti", "atai2", "jikan", "atai"};
@@ -279,6 +291,7 @@ std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines;
 std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
+const NoticeEntry &LessonLayout::runLimitNotice() { return kRunLimitNotice; }
 
 const char *LessonLayout::name(Figure figure) { return kFigureNames[std::size_t(figure)]; }
 const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]; }

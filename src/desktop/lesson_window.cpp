@@ -15,10 +15,8 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QRadioButton>
 #include <QtMath>
 
@@ -89,22 +87,41 @@ void LessonWindow::buildControls()
     }
 }
 
+namespace {
+
+// A notice's box: its face, its border and its text line, painted as the
+// layout gives them; its button is a child.
+class NoticeBox : public QWidget {
+public:
+    NoticeBox(const NoticeEntry &entry, QWidget *parent) : QWidget(parent), entry_(entry)
+    {
+        setObjectName(QString::fromUtf8(entry.name));
+        setGeometry(qt::rect(entry.rect));
+        setFont(LessonFonts::font(look::textPoints(entry.points), entry.bold));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int border = entry_.borderWidth;
+        painter.fillRect(rect(), qt::colour(entry_.fore));
+        painter.fillRect(rect().adjusted(border, border, -border, -border), qt::colour(entry_.back));
+        painter.setPen(qt::colour(entry_.fore));
+        const QRect line(0, entry_.textTop, width(), QFontMetrics(font()).height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(entry_.text));
+    }
+
+private:
+    const NoticeEntry &entry_;
+};
+
+} // namespace
+
 void LessonWindow::buildNotice()
 {
     const NoticeEntry &entry = LessonLayout::runLimitNotice();
-    auto *notice = new QLabel(QString::fromUtf8(entry.text), this);
-    notice->setObjectName(QString::fromUtf8(entry.name));
-    notice->setGeometry(qt::rect(entry.rect));
-    notice->setFont(LessonFonts::font(look::textPoints(entry.points), entry.bold));
-    notice->setFrameStyle(QFrame::Box | QFrame::Plain);
-    notice->setLineWidth(entry.borderWidth);
-    notice->setContentsMargins(0, entry.textTop - entry.borderWidth, 0, 0);
-    notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = notice->palette();
-    palette.setColor(QPalette::Window, qt::colour(entry.back));
-    palette.setColor(QPalette::WindowText, qt::colour(entry.fore));
-    notice->setPalette(palette);
-    notice->setAutoFillBackground(true);
+    auto *notice = new NoticeBox(entry, this);
     ControlFactory::create(entry.button, notice);
     notice->hide(); // until its cue shows it, in front of everything
     notice->raise();

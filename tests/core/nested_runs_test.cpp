@@ -176,22 +176,25 @@ private slots:
     // at the limit a scenario starts nothing but shows the notice, and its
     // one button (or 終了) ends every run at once, without another pump.
     // Waits of every kind hold at the limit: automatic, held by the pause,
-    // manual.
+    // manual. A scenario clicked in the same pass of events as the button
+    // starts once every run has ended.
     void atTheLimitTheNoticeEndsEveryRun_data()
     {
         QTest::addColumn<Scenario>("nested");
         QTest::addColumn<bool>("paused");
         QTest::addColumn<CommandKind>("freeing");
-        QTest::newRow("automatic waits, the notice's button") << Scenario::asanBusAutomatic << false << CommandKind::endRuns;
-        QTest::newRow("held waits, the notice's button") << Scenario::bsanAutomatic << true << CommandKind::endRuns;
-        QTest::newRow("manual waits, the notice's button") << Scenario::asanManual << false << CommandKind::endRuns;
-        QTest::newRow("manual waits, 終了") << Scenario::bsanManual << false << CommandKind::quit;
+        QTest::addColumn<bool>("clickedMeanwhile");
+        QTest::newRow("automatic waits, the notice's button") << Scenario::asanBusAutomatic << false << CommandKind::endRuns << false;
+        QTest::newRow("held waits, the notice's button") << Scenario::bsanAutomatic << true << CommandKind::endRuns << false;
+        QTest::newRow("manual waits, the button and a1 at once") << Scenario::asanManual << false << CommandKind::endRuns << true;
+        QTest::newRow("manual waits, 終了") << Scenario::bsanManual << false << CommandKind::quit << false;
     }
     void atTheLimitTheNoticeEndsEveryRun()
     {
         QFETCH(Scenario, nested);
         QFETCH(bool, paused);
         QFETCH(CommandKind, freeing);
+        QFETCH(bool, clickedMeanwhile);
         Harness h;
         if (paused)
             h.lesson.handle(Command::of(CommandKind::togglePause));
@@ -202,14 +205,14 @@ private slots:
         std::size_t segmentsAtFreeing = 0;
         h.pump.onPump = [&] {
             const char here = 0;
+            if (pumpsAtFreeing >= 0)
+                return;
             if (h.depth() == 1 && !levelOne)
                 levelOne = &here;
             if (h.depth() < ScenarioRuns::kMaxDepth) {
                 h.lesson.handle(Command::scenario(nested));
                 return;
             }
-            if (pumpsAtFreeing >= 0)
-                return;
             stackPerLevel = (levelOne - &here) / (h.depth() - 1);
             const int pumps = h.pump.pumps;
             h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
@@ -218,28 +221,33 @@ private slots:
             h.lesson.handle(Command::of(freeing));
             pumpsAtFreeing = h.pump.pumps;
             segmentsAtFreeing = h.view.allSegments.size();
+            if (clickedMeanwhile)
+                h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         };
         h.lesson.handle(Command::scenario(nested));
         qInfo("stack per nested run: %td bytes", stackPerLevel);
         QVERIFY(refusedWithNotice);
         QCOMPARE(h.depth(), 0);
-        QCOMPARE(h.pump.pumps, pumpsAtFreeing);
-        QCOMPARE(h.view.allSegments.size(), segmentsAtFreeing);
+        QVERIFY(!h.view.scene.cues[std::size_t(Cue::runLimit)]);
         if (freeing == CommandKind::quit) {
             QVERIFY(h.view.closed);
+            QCOMPARE(h.pump.pumps, pumpsAtFreeing);
+            QCOMPARE(h.view.allSegments.size(), segmentsAtFreeing);
             return;
         }
-        // The initial screen, the notice gone, the pause as the teacher left it.
-        QVERIFY(!h.view.scene.cues[std::size_t(Cue::runLimit)]);
-        QCOMPARE(h.view.scene.texts[0].text, std::string("0"));
-        QVERIFY(h.view.scene.segments.empty());
-        QVERIFY(!h.view.isEnabled(Control::next) || paused);
-        QCOMPARE(h.lesson.paused(), paused);
-        // And the scenarios work again, as in a lesson just opened.
-        if (paused)
-            h.lesson.handle(Command::of(CommandKind::togglePause));
-        h.pump.onPump = nullptr;
-        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        if (!clickedMeanwhile) {
+            // Nothing more stepped: the initial screen, the pause as the
+            // teacher left it.
+            QCOMPARE(h.pump.pumps, pumpsAtFreeing);
+            QCOMPARE(h.view.scene.texts[0].text, std::string("0"));
+            QVERIFY(h.view.scene.segments.empty());
+            QCOMPARE(h.lesson.paused(), paused);
+            QCOMPARE(h.view.isEnabled(Control::next), paused);
+            if (paused)
+                h.lesson.handle(Command::of(CommandKind::togglePause));
+            h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        }
+        // The scenarios work again, as in a lesson just opened.
         Harness fresh;
         fresh.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.minute(), 81);

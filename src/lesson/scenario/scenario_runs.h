@@ -9,6 +9,8 @@
 #include "lesson/scenario/run_history.h"
 #include "lesson/scenario/step_clock.h"
 
+#include <optional>
+
 namespace lesson {
 
 // The ten scenarios. Each runs its whole animation inside its button's
@@ -75,6 +77,7 @@ private:
     StepOverlays &overlays_;
     int depth_ = 0;
     bool limitNoticeShown_ = false;
+    std::optional<Scenario> startAfterEnding_;
 };
 
 } // namespace lesson

@@ -30,6 +30,7 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
     resize(LessonLayout::kClientWidth, LessonLayout::kClientHeight);
     buildItems();
     buildControls();
+    buildNotice();
     buildFocusChain();
     presenter_ = new PresenterScreen(*this, *surface());
     keys_ = new WindowKeys(*this, *presenter_);
@@ -86,6 +87,46 @@ void LessonWindow::buildControls()
     }
 }
 
+namespace {
+
+// A notice's box: its face, its border and its text line, painted as the
+// layout gives them; its button is a child.
+class NoticeBox : public QWidget {
+public:
+    NoticeBox(const NoticeEntry &entry, QWidget *parent) : QWidget(parent), entry_(entry)
+    {
+        setObjectName(QString::fromUtf8(entry.name));
+        setGeometry(qt::rect(entry.rect));
+        setFont(LessonFonts::font(look::textPoints(entry.points), entry.bold));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int border = entry_.borderWidth;
+        painter.fillRect(rect(), qt::colour(entry_.fore));
+        painter.fillRect(rect().adjusted(border, border, -border, -border), qt::colour(entry_.back));
+        painter.setPen(qt::colour(entry_.fore));
+        const QRect line(0, entry_.textTop, width(), QFontMetrics(font()).height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(entry_.text));
+    }
+
+private:
+    const NoticeEntry &entry_;
+};
+
+} // namespace
+
+void LessonWindow::buildNotice()
+{
+    const NoticeEntry &entry = LessonLayout::runLimitNotice();
+    auto *notice = new NoticeBox(entry, this);
+    ControlFactory::create(entry.button, notice);
+    notice->hide(); // until its cue shows it, in front of everything
+    notice->raise();
+}
+
 void LessonWindow::buildFocusChain()
 {
     QWidget *previous = nullptr;
@@ -103,13 +144,16 @@ void LessonWindow::attach(Lesson &lesson)
 {
     lesson_ = &lesson;
     // Each control sends the command its row in the layout table names.
-    for (const ControlEntry &entry : LessonLayout::controls()) {
+    const auto wire = [this, &lesson](const ControlEntry &entry) {
         if (entry.command.kind == CommandKind::none)
-            continue;
+            return;
         const Command command = entry.command;
         connect(control<QAbstractButton>(entry.name), &QAbstractButton::clicked, this,
                 [&lesson, command] { lesson.handle(command); });
-    }
+    };
+    for (const ControlEntry &entry : LessonLayout::controls())
+        wire(entry);
+    wire(LessonLayout::runLimitNotice().button);
     // A key whose command a button sends presses that button, which does
     // nothing while it is disabled; the others go to the lesson directly.
     keys_->setSend([this, &lesson](const Command &command) {

@@ -50,6 +50,7 @@ protected:
 private:
     void buildItems();
     void buildControls();
+    void buildNotice();
     void buildFocusChain();
 
     PaintedScene scene_;

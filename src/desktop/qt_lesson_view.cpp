@@ -161,6 +161,9 @@ void QtLessonView::setLineLook(Line line, Rgb colour, int width)
 
 void QtLessonView::setCueVisible(Cue cue, bool visible)
 {
+    // A notice, with its button, is a widget of its own.
+    if (QWidget *notice = window_.control(LessonLayout::name(cue)))
+        notice->setVisible(visible);
     if (PaintedScene::Item *item = cues_[std::size_t(cue)]; item && item->visible != visible)
         window_.scene().change(*item, [visible](PaintedScene::Item &it) { it.visible = visible; });
 }

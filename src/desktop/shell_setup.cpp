@@ -3,13 +3,42 @@
 #include "desktop/fonts.h"
 #include "desktop/lesson_style.h"
 
+#include "lesson/scenario/scenario_runs.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+
 namespace lesson {
+
+namespace {
+
+// Each run nested in another's wait adds a nested event dispatch to the
+// stack: about 3.3 KiB, 6.7 KiB under the sanitizers (the deep nesting test
+// measures it). The main thread's stack grows up to the soft limit as it
+// stands when it grows, so room for the deepest nesting, at twice that
+// and more, is asked for here, beside what the program needs anyway.
+constexpr rlim_t kStackPerRun = 16 * 1024;
+constexpr rlim_t kStackBesideRuns = 8 * 1024 * 1024;
+
+void makeRoomForNestedRuns()
+{
+    rlimit limit{};
+    const rlim_t wanted = ScenarioRuns::kMaxDepth * kStackPerRun + kStackBesideRuns;
+    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted)
+        return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    setrlimit(RLIMIT_STACK, &limit);
+}
+
+} // namespace
 
 void ShellSetup::beforeApplication()
 {
+    makeRoomForNestedRuns();
     // A freehand stroke draws one segment per move that reaches the panel,
     // and a run pumps events between minutes: no move may be merged away.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);

@@ -126,6 +126,8 @@ void texts()
         line(control.text);
     for (const char *choice : LessonLayout::speedChoices())
         line(choice);
+    line(LessonLayout::runLimitNotice().text);
+    line(LessonLayout::runLimitNotice().button.text);
     line(InitialScreen::kDistanceUnit);
     line(InitialScreen::kTimeUnit);
     line(kKeySheetTitle);

@@ -6,6 +6,8 @@
 using namespace lesson;
 using namespace lesson::test;
 
+Q_DECLARE_METATYPE(lesson::CommandKind)
+
 class NestedRunsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -169,23 +171,125 @@ private slots:
         QCOMPARE(h.minute(), 20 + 3); // each of the three levels added its 1 and stopped
     }
 
-    void hundredsOfNestedRunsAreCapped()
+    // Runs nest to the limit, each started in the wait of the one before;
+    // at the limit a scenario starts nothing but shows the notice, and its
+    // one button (or 終了) ends every run at once, without another pump.
+    // Waits of every kind hold at the limit: automatic, held by the pause,
+    // manual. A scenario clicked in the same pass of events as the button
+    // starts once every run has ended.
+    void atTheLimitTheNoticeEndsEveryRun_data()
+    {
+        QTest::addColumn<Scenario>("nested");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<CommandKind>("freeing");
+        QTest::addColumn<bool>("clickedMeanwhile");
+        QTest::newRow("automatic waits, the notice's button") << Scenario::asanBusAutomatic << false << CommandKind::endRuns << false;
+        QTest::newRow("held waits, the notice's button") << Scenario::bsanAutomatic << true << CommandKind::endRuns << false;
+        QTest::newRow("manual waits, the button and a1 at once") << Scenario::asanManual << false << CommandKind::endRuns << true;
+        QTest::newRow("manual waits, 終了") << Scenario::bsanManual << false << CommandKind::quit << false;
+    }
+    void atTheLimitTheNoticeEndsEveryRun()
+    {
+        QFETCH(Scenario, nested);
+        QFETCH(bool, paused);
+        QFETCH(CommandKind, freeing);
+        QFETCH(bool, clickedMeanwhile);
+        Harness h;
+        if (paused)
+            h.lesson.handle(Command::of(CommandKind::togglePause));
+        const char *levelOne = nullptr;
+        std::ptrdiff_t stackPerLevel = 0;
+        bool refusedWithNotice = false;
+        int pumpsAtFreeing = -1;
+        std::size_t segmentsAtFreeing = 0;
+        h.pump.onPump = [&] {
+            const char here = 0;
+            if (pumpsAtFreeing >= 0)
+                return;
+            if (h.depth() == 1 && !levelOne)
+                levelOne = &here;
+            if (h.depth() < ScenarioRuns::kMaxDepth) {
+                h.lesson.handle(Command::scenario(nested));
+                return;
+            }
+            stackPerLevel = (levelOne - &here) / (h.depth() - 1);
+            const int pumps = h.pump.pumps;
+            h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+            refusedWithNotice = h.depth() == ScenarioRuns::kMaxDepth && h.pump.pumps == pumps
+                                && h.view.scene.cues[std::size_t(Cue::runLimit)];
+            h.lesson.handle(Command::of(freeing));
+            pumpsAtFreeing = h.pump.pumps;
+            segmentsAtFreeing = h.view.allSegments.size();
+            if (clickedMeanwhile)
+                h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        };
+        h.lesson.handle(Command::scenario(nested));
+        qInfo("stack per nested run: %td bytes", stackPerLevel);
+        QVERIFY(refusedWithNotice);
+        QCOMPARE(h.depth(), 0);
+        QVERIFY(!h.view.scene.cues[std::size_t(Cue::runLimit)]);
+        if (freeing == CommandKind::quit) {
+            QVERIFY(h.view.closed);
+            QCOMPARE(h.pump.pumps, pumpsAtFreeing);
+            QCOMPARE(h.view.allSegments.size(), segmentsAtFreeing);
+            return;
+        }
+        if (!clickedMeanwhile) {
+            // Nothing more stepped: the initial screen, the pause as the
+            // teacher left it.
+            QCOMPARE(h.pump.pumps, pumpsAtFreeing);
+            QCOMPARE(h.view.scene.texts[0].text, std::string("0"));
+            QVERIFY(h.view.scene.segments.empty());
+            QCOMPARE(h.lesson.paused(), paused);
+            QCOMPARE(h.view.isEnabled(Control::next), paused);
+            if (paused)
+                h.lesson.handle(Command::of(CommandKind::togglePause));
+            h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        }
+        // The scenarios work again, as in a lesson just opened.
+        Harness fresh;
+        fresh.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QCOMPARE(h.minute(), 81);
+        QVERIFY(h.view.scene == fresh.view.scene);
+    }
+
+    // The notice says why nothing started while that holds: once a run
+    // returns there is room again, the notice goes, and a click nests.
+    void theNoticeGoesOnceARunReturns()
     {
         Harness h;
-        int deepest = 0;
-        bool ignoredPastTheCap = false;
+        bool noticeAtTheLimit = false;
+        bool noticeAfterARun = true;
+        int deepestAfter = 0;
+        enum { nesting, waitingForRoom, nestingAgain } stage = nesting;
         h.pump.onPump = [&] {
-            deepest = std::max(deepest, h.depth());
-            const int pumps = h.pump.pumps;
-            h.lesson.start(Scenario::asanBusAutomatic);
-            if (h.depth() == ScenarioRuns::kMaxDepth) {
-                ignoredPastTheCap = h.pump.pumps == pumps;
-                h.lesson.quit();
+            switch (stage) {
+            case nesting:
+                if (h.depth() < ScenarioRuns::kMaxDepth) {
+                    h.lesson.handle(Command::scenario(Scenario::busAutomatic));
+                    return;
+                }
+                h.lesson.handle(Command::scenario(Scenario::bsanManual));
+                noticeAtTheLimit = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                stage = waitingForRoom;
+                return;
+            case waitingForRoom:
+                if (h.depth() == ScenarioRuns::kMaxDepth)
+                    return; // the innermost bus runs on to its end
+                noticeAfterARun = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                stage = nestingAgain;
+                h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+                return;
+            case nestingAgain:
+                deepestAfter = h.depth();
+                h.lesson.handle(Command::of(CommandKind::quit));
+                return;
             }
         };
-        h.lesson.start(Scenario::asanAutomatic);
-        QCOMPARE(deepest, ScenarioRuns::kMaxDepth);
-        QVERIFY(ignoredPastTheCap);
+        h.lesson.handle(Command::scenario(Scenario::busAutomatic));
+        QVERIFY(noticeAtTheLimit);
+        QVERIFY(!noticeAfterARun);
+        QCOMPARE(deepestAfter, ScenarioRuns::kMaxDepth);
         QCOMPARE(h.depth(), 0);
     }
 };

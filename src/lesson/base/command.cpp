@@ -29,6 +29,7 @@ constexpr const char *nameOf(CommandKind kind)
     case K::clearInk: return "clearInk";
     case K::toggleTrace: return "toggleTrace";
     case K::toggleLineNames: return "toggleLineNames";
+    case K::endRuns: return "endRuns";
     }
     return nullptr;
 }

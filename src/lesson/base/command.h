@@ -31,6 +31,7 @@ enum class CommandKind : std::int32_t {
     clearInk,          // Delete: every stroke off the panel, traces and labels left
     toggleTrace,       // H: the trace hidden, to predict, then shown
     toggleLineNames,   // L: each line's name at its head
+    endRuns,           // the nesting limit's notice: every run ended, then the initial screen
 };
 
 struct Command {

@@ -53,9 +53,10 @@ inline constexpr int kControlCount = 11;
 inline constexpr Control penButton(int index) { return Control(int(Control::thinRed) + index); }
 
 // Cues that show a teacher's choice from the back row, covering nothing on
-// the graph.
-enum class Cue { traceHidden };
-inline constexpr int kCueCount = 1;
+// the graph; and the notice, in front of everything, that no more runs can
+// nest (its button ends them all).
+enum class Cue { traceHidden, runLimit };
+inline constexpr int kCueCount = 2;
 
 // Number of grid line items made from the template line9[0] at start-up.
 inline constexpr int kGridLineCount = 14;

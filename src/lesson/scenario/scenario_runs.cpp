@@ -3,6 +3,7 @@
 #include "lesson/scenario/motion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lesson {
 namespace {
@@ -22,24 +23,58 @@ ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock
 
 void ScenarioRuns::run(Scenario scenario)
 {
-    if (clock_.ended() || depth_ >= kMaxDepth)
+    if (clock_.ended())
         return;
+    if (clock_.state().runsEnding) {
+        // Clicked while the runs end, in the same pass of events as the
+        // notice's button: it starts once they have.
+        startAfterEnding_ = scenario;
+        return;
+    }
+    if (depth_ >= kMaxDepth) {
+        showLimitNotice(true);
+        return;
+    }
     ++depth_;
     const bool automatic = isAutomatic(scenario);
-    Run run{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
+    Run current{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
     switch (scenario) {
     case Scenario::asanAutomatic:
-    case Scenario::asanManual: asanRun(run); break;
+    case Scenario::asanManual: asanRun(current); break;
     case Scenario::bsanAutomatic:
-    case Scenario::bsanManual: bsanRun(run); break;
+    case Scenario::bsanManual: bsanRun(current); break;
     case Scenario::asanBsanAutomatic:
-    case Scenario::asanBsanManual: asanBsanRun(run); break;
+    case Scenario::asanBsanManual: asanBsanRun(current); break;
     case Scenario::busAutomatic:
-    case Scenario::busManual: busRun(run); break;
+    case Scenario::busManual: busRun(current); break;
     case Scenario::asanBusAutomatic:
-    case Scenario::asanBusManual: asanBusRun(run); break;
+    case Scenario::asanBusManual: asanBusRun(current); break;
     }
     --depth_;
+    // A run has returned: there is room for the next one.
+    showLimitNotice(false);
+    if (clock_.state().runsEnding && depth_ == 0) {
+        clock_.endRuns(false);
+        initialScreen_.reset();
+        if (const std::optional<Scenario> next = std::exchange(startAfterEnding_, std::nullopt))
+            run(*next);
+    }
+}
+
+void ScenarioRuns::endAll()
+{
+    showLimitNotice(false);
+    if (depth_ == 0)
+        initialScreen_.reset();
+    else
+        clock_.endRuns(true); // the outermost run shows the initial screen as it returns
+}
+
+void ScenarioRuns::showLimitNotice(bool shown)
+{
+    if (limitNoticeShown_ != shown)
+        view_.setCueVisible(Cue::runLimit, shown);
+    limitNoticeShown_ = shown;
 }
 
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
@@ -133,7 +168,7 @@ void ScenarioRuns::bsanRun(Run &run)
         overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
         wait(run, Pace::automatic, kBsanSetsOff - 1);
     }
-    if (clock_.ended())
+    if (clock_.stopping())
         return;
     soloLoop(run, kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute);
 }

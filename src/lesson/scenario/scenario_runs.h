@@ -9,6 +9,8 @@
 #include "lesson/scenario/run_history.h"
 #include "lesson/scenario/step_clock.h"
 
+#include <optional>
+
 namespace lesson {
 
 // The ten scenarios. Each runs its whole animation inside its button's
@@ -19,14 +21,19 @@ namespace lesson {
 class ScenarioRuns {
 public:
     // How deep runs may nest inside each other's waits. Each level costs the
-    // stack a nested event dispatch; a scenario click past this is ignored.
-    static constexpr int kMaxDepth = 200;
+    // stack a nested event dispatch, and the shells size their stacks for
+    // this many. A scenario clicked at the limit starts nothing but shows
+    // the notice, until a run returns or the notice's button ends them all.
+    static constexpr int kMaxDepth = 1000;
 
     ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
                  StepOverlays &overlays);
 
     void run(Scenario scenario);
     int depth() const { return depth_; }
+    // The notice's button: every run in progress returns at once, then the
+    // initial screen is shown.
+    void endAll();
 
 private:
     enum class Pace { automatic, manual };
@@ -57,10 +64,11 @@ private:
 
     // The test before every step, made against `minute` as it stands now:
     // a run nested inside a wait may have moved it.
-    bool stepping(int lastMinute) const { return !clock_.ended() && clock_.minute() <= lastMinute; }
+    bool stepping(int lastMinute) const { return !clock_.stopping() && clock_.minute() <= lastMinute; }
     // The wait after a step, at the run's pace; a step back inside it shows
     // the minute before as it was first shown, and waits there.
     void wait(Run &run, Pace pace, int lastMinute);
+    void showLimitNotice(bool shown);
 
     RecordingView &view_;
     PanelDrawing &drawing_;
@@ -68,6 +76,8 @@ private:
     InitialScreen &initialScreen_;
     StepOverlays &overlays_;
     int depth_ = 0;
+    bool limitNoticeShown_ = false;
+    std::optional<Scenario> startAfterEnding_;
 };
 
 } // namespace lesson

@@ -76,7 +76,7 @@ StepClock::WaitEnd StepClock::delayFor(std::int32_t ms, bool backAllowed)
     // The elapsed time as a signed 32-bit difference of two wrapping counts.
     const auto elapsed = [&] { return static_cast<std::int32_t>(now - start); };
     for (;;) {
-        if (state_.ended)
+        if (stopping())
             return end;
         if (state_.paused) {
             // The time held does not count: afterwards the wait goes on
@@ -105,11 +105,11 @@ StepClock::Hold StepClock::holdWhilePaused(bool backAllowed, int &backs)
     const BackScope back(*this, backAllowed);
     heldStep_ = false;
     // Nothing but an event can lift the pause: sleep until the next one.
-    while (state_.paused && !state_.ended && !heldStep_ && backsRequested_ == 0)
+    while (state_.paused && !stopping() && !heldStep_ && backsRequested_ == 0)
         pump_.pumpEvents(-1);
     const bool stepped = heldStep_;
     heldStep_ = false;
-    if (state_.ended)
+    if (stopping())
         return Hold::ended;
     if (stepped)
         return Hold::stepped;
@@ -124,7 +124,7 @@ StepClock::WaitEnd StepClock::automaticWait(bool backAllowed)
 
 StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAllowed)
 {
-    if (state_.ended)
+    if (stopping())
         return {};
     if (minute >= lastMinute) {
         setNextEnabled(false);
@@ -138,7 +138,7 @@ StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAl
     // pump only while nothing but the next event can set it.
     do {
         pump_.pumpEvents(state_.stepReleased ? 0 : -1);
-    } while (!state_.stepReleased && !state_.ended && backsRequested_ == 0);
+    } while (!state_.stepReleased && !stopping() && backsRequested_ == 0);
     // "次" and PageUp in one pass: the step on wins.
     if (!state_.stepReleased && backsRequested_ > 0)
         return {backsRequested_, held};

@@ -35,6 +35,9 @@ public:
         // The program is ending. Every wait and every run tests it, so
         // nested runs unwind at once without another step.
         bool ended = false;
+        // Every run is being ended, the program going on: every wait returns
+        // at once without pumping until the outermost run has returned.
+        bool runsEnding = false;
     };
 
     StepClock(LessonView &view, EventPump &pump);
@@ -47,6 +50,11 @@ public:
     // Ends every wait at once, at any depth; the program is ending.
     void end() { state_.ended = true; }
     bool ended() const { return state_.ended; }
+    // Ends every wait at once, at any depth, the program going on; the runs
+    // lift it once the last of them has returned.
+    void endRuns(bool ending) { state_.runsEnding = ending; }
+    // Whether waits and steps are to stop now, for either reason.
+    bool stopping() const { return state_.ended || state_.runsEnding; }
 
     void setPaused(bool paused);
     bool paused() const { return state_.paused; }

@@ -171,6 +171,7 @@ constexpr ControlEntry frame(const char *name, Rect rect, const char *caption,
 
 constexpr Rgb kAutomatic = Rgb::hex(0xFFFF80);
 constexpr Rgb kManual = Rgb::hex(0x00FFFF);
+constexpr Rgb kResetFace = Rgb::hex(0x80FF80);
 
 // Back to front. The frames lie furthest back, so the scenario buttons that
 // belong to the window (a1, ab1, a2, ab2, tugihe) show in front of them; a
@@ -198,7 +199,7 @@ constexpr std::array kControls = {
      .text = "100", .back = {}, .fore = {}, .systemColours = true, .points = 9.75,
      .bold = false, .rightAligned = false, .initialValue = 0, .index = -1, .command = {}},
     button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false, Command::scenario(Scenario::asanBsanAutomatic)),
-    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", Rgb::hex(0x80FF80), 0, false, Command::of(CommandKind::reset)),
+    button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", kResetFace, 0, false, Command::of(CommandKind::reset)),
     checkBox("iti", {576, 608, 17, 17}, 0),
     button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true, Command::scenario(Scenario::asanManual)),
     button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false, Command::scenario(Scenario::asanBsanManual)),
@@ -252,6 +253,17 @@ constexpr auto kFocusOrder = std::to_array<const char *>({
     "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)",
     "Option1(4)", "Option1(5)", "Option1(6)", "Option1(7)",
 });
+
+// Said where the class and the teacher look, over the graph, only when a
+// scenario button would otherwise do nothing; its button in the face of
+// 「初期画面」, where it leads.
+constexpr NoticeEntry kRunLimitNotice{
+    .name = "runLimitNotice", .rect = {420, 270, 480, 120},
+    .text = "途中の場面が多すぎて、これ以上始められません", .back = kWhite, .fore = kBlack,
+    .borderWidth = 2, .points = 14.25, .bold = true, .textTop = 20,
+    .button = button("endRuns", nullptr, {120, 62, 240, 38}, "すべて終えて初期画面へ", kResetFace, 12,
+                     true, Command::of(CommandKind::endRuns)),
+};
 
 // The objects behind the logic's roles (the table in layout.h).
 constexpr const char *objectName(Figure figure)
@@ -344,6 +356,7 @@ constexpr const char *objectName(Cue cue)
 {
     switch (cue) {
     case Cue::traceHidden: return "traceHiddenCue";
+    case Cue::runLimit: return kRunLimitNotice.name;
     }
     return nullptr;
 }
@@ -412,6 +425,7 @@ std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines;
 std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
+const NoticeEntry &LessonLayout::runLimitNotice() { return kRunLimitNotice; }
 
 const char *LessonLayout::name(Figure figure) { return objectName(figure); }
 const char *LessonLayout::name(Line line) { return objectName(line); }

@@ -76,6 +76,21 @@ struct HeadLabelEntry {
     double points;
 };
 
+// A notice in front of the whole window, hidden until its cue shows it: a
+// bordered box with its text centred at the top, and one button that acts.
+struct NoticeEntry {
+    const char *name;   // also the cue's name
+    Rect rect;          // window pixels
+    const char *text;   // UTF-8
+    Rgb back;
+    Rgb fore;           // text and border
+    int borderWidth;
+    double points;
+    bool bold;
+    int textTop;        // the text line's top, in the notice's pixels
+    ControlEntry button; // in the notice's pixels
+};
+
 // The lesson window's fixed layout, 96 dpi pixels, for every shell. Every
 // table is in stacking order, back to front: later entries lie in front of
 // earlier ones.
@@ -123,6 +138,8 @@ public:
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.
     static std::span<const char *const> focusOrder();
+    // The notice that no more runs can nest, over the graph, in front of all.
+    static const NoticeEntry &runLimitNotice();
 
     static constexpr const char *kGridTemplate = "Line9(0)";
     static constexpr const char *kPanel = "gamen";

@@ -61,6 +61,7 @@ void Lesson::handle(const Command &command)
     case K::clearInk: memo_.clearInk(); break;
     case K::toggleTrace: toggleTrace(); break;
     case K::toggleLineNames: toggleLineNames(); break;
+    case K::endRuns: runs_->endAll(); break;
     }
 }
 

@@ -24,10 +24,31 @@ void ScenarioRuns::run(Scenario scenario)
 {
     if (clock_.ended() || depth_ >= kMaxDepth)
         return;
-    ++depth_;
     const bool automatic = isAutomatic(scenario);
-    Run run{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
-    switch (scenario) {
+    Run run{scenario, automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
+    go(run);
+}
+
+bool ScenarioRuns::stepBackIntoEnded()
+{
+    if (clock_.ended() || depth_ >= kMaxDepth || !ended_ || !ended_->history.canStepBack(initialScreen_.screen()))
+        return false;
+    Run run = std::move(*ended_);
+    ended_.reset();
+    run.resuming = true;
+    go(run);
+    return true;
+}
+
+void ScenarioRuns::go(Run &run)
+{
+    ++depth_;
+    // A new run wipes the screen the last one ended on.
+    if (!run.resuming) {
+        ended_.reset();
+        initialScreen_.reset();
+    }
+    switch (run.scenario) {
     case Scenario::asanAutomatic:
     case Scenario::asanManual: asanRun(run); break;
     case Scenario::bsanAutomatic:
@@ -40,12 +61,25 @@ void ScenarioRuns::run(Scenario scenario)
     case Scenario::asanBusManual: asanBusRun(run); break;
     }
     --depth_;
+    // The run has ended as ever: the minute is one past its last, and a
+    // wait it was started in goes on. Only what it drew stays open to a
+    // step back, while nothing else draws.
+    if (run.pace == Pace::manual && !clock_.ended())
+        ended_ = std::move(run);
 }
 
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
 {
+    // Something new is on the screen: no run that ended before can be
+    // stepped back into.
+    ended_.reset();
     run.history.record({clock_.minute(), view_.record(), drawing_.traceCount(), run.points,
                         initialScreen_.screen()});
+    waitAtFrame(run, pace, lastMinute);
+}
+
+void ScenarioRuns::waitAtFrame(Run &run, Pace pace, int lastMinute)
+{
     for (;;) {
         const bool backAllowed = run.history.canStepBack(initialScreen_.screen());
         const StepClock::WaitEnd end = pace == Pace::automatic
@@ -58,13 +92,37 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
             return;
         for (int i = 0; i < end.backs && run.history.canStepBack(initialScreen_.screen()); ++i)
             run.history.stepBack();
-        const RunFrame &frame = run.history.current();
-        clock_.setMinute(frame.minute);
-        run.points = frame.points;
-        view_.show(frame.scene);
-        drawing_.keepTraces(frame.traces);
-        overlays_.showHeads(run.points.heads, frame.minute);
+        showFrame(run);
     }
+}
+
+void ScenarioRuns::showFrame(Run &run)
+{
+    const RunFrame &frame = run.history.current();
+    clock_.setMinute(frame.minute);
+    run.points = frame.points;
+    view_.show(frame.scene);
+    drawing_.keepTraces(frame.traces);
+    overlays_.showHeads(run.points.heads, frame.minute);
+}
+
+void ScenarioRuns::enterLoop(Run &run, int firstMinute, int lastMinute)
+{
+    if (!run.resuming) {
+        clock_.setMinute(firstMinute);
+        return;
+    }
+    run.resuming = false;
+    run.history.stepBack();
+    showFrame(run);
+    waitAtFrame(run, run.pace, lastMinute);
+    clock_.stepOn();
+}
+
+void ScenarioRuns::setOff(Run &run, Figure mover, PointF at)
+{
+    if (!run.resuming)
+        run.points.previous[std::size_t(mover)] = at;
 }
 
 void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPosition &at)
@@ -79,8 +137,8 @@ void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPo
 void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
                             int lastMinute)
 {
-    run.points.previous[std::size_t(mover.figure)] = law(firstMinute).point;
-    for (clock_.setMinute(firstMinute); stepping(lastMinute); clock_.stepOn()) {
+    setOff(run, mover.figure, law(firstMinute).point);
+    for (enterLoop(run, firstMinute, lastMinute); stepping(lastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition at = law(m);
@@ -97,8 +155,8 @@ void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition 
 template <class SecondMover>
 void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
 {
-    run.points.previous[std::size_t(Figure::asan)] = asanAt(0).point;
-    for (clock_.setMinute(0); stepping(kLastMinute); clock_.stepOn()) {
+    setOff(run, Figure::asan, asanAt(0).point);
+    for (enterLoop(run, 0, kLastMinute); stepping(kLastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
@@ -117,16 +175,15 @@ void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
 
 void ScenarioRuns::asanRun(Run &run)
 {
-    initialScreen_.reset();
     soloLoop(run, kAsanControls, asanAt, 0, kLastMinute);
 }
 
 void ScenarioRuns::bsanRun(Run &run)
 {
-    initialScreen_.reset();
     // B-san waits at the park: only the clock and the values change, and
-    // these minutes pass at the automatic pace in both B-san runs.
-    for (clock_.setMinute(0); stepping(kBsanSetsOff - 1); clock_.stepOn()) {
+    // these minutes pass at the automatic pace in both B-san runs. Stepped
+    // back into, the run is past them: it never waits for the teacher there.
+    for (clock_.setMinute(0); !run.resuming && stepping(kBsanSetsOff - 1); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         overlays_.timeValue(m);
@@ -140,14 +197,12 @@ void ScenarioRuns::bsanRun(Run &run)
 
 void ScenarioRuns::busRun(Run &run)
 {
-    initialScreen_.reset();
     soloLoop(run, kBusControls, busAt, 0, kLastMinute);
 }
 
 void ScenarioRuns::asanBsanRun(Run &run)
 {
-    initialScreen_.reset();
-    run.points.previous[std::size_t(Figure::bsan)] = bsanAt(kBsanSetsOff).point;
+    setOff(run, Figure::bsan, bsanAt(kBsanSetsOff).point);
     asanWithLoop(run, [&](int m, float &guideTop) {
         if (m < kBsanSetsOff)
             overlays_.distanceValue(TextBox::secondDistance, graph::kRoadMetres, kParkY);
@@ -164,8 +219,7 @@ void ScenarioRuns::asanBsanRun(Run &run)
 
 void ScenarioRuns::asanBusRun(Run &run)
 {
-    initialScreen_.reset();
-    run.points.previous[std::size_t(Figure::bus)] = busAt(0).point;
+    setOff(run, Figure::bus, busAt(0).point);
     asanWithLoop(run, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);
         moveMover(run, kBusControls, bus);

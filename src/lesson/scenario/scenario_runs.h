@@ -9,13 +9,16 @@
 #include "lesson/scenario/run_history.h"
 #include "lesson/scenario/step_clock.h"
 
+#include <optional>
+
 namespace lesson {
 
 // The ten scenarios. Each runs its whole animation inside its button's
 // click, one step per minute with a wait between; a scenario clicked inside
 // a wait runs nested inside the interrupted one, sharing the clock `minute`
 // but with points of its own. A run that waits for the teacher can step
-// back, minute by minute, to its first such wait.
+// back, minute by minute, to its first such wait; a manual run that has
+// ended can be stepped back into, until anything else is drawn.
 class ScenarioRuns {
 public:
     // How deep runs may nest inside each other's waits. Each level costs the
@@ -26,6 +29,11 @@ public:
                  StepOverlays &overlays);
 
     void run(Scenario scenario);
+    // Steps back into the manual run that ended last, if nothing has been
+    // drawn or reset since: it waits at its last minute but one again, for
+    // "次" or another step back, and then runs to its end as before. Tells
+    // whether there was such a run.
+    bool stepBackIntoEnded();
     int depth() const { return depth_; }
 
 private:
@@ -33,10 +41,16 @@ private:
 
     // What one run carries from step to step.
     struct Run {
+        Scenario scenario;
         Pace pace;
         RunHistory history;
         RunPoints points;
+        // Stepped back into after its end: it takes up its loops at the
+        // minute its history goes back to, skipping the reset and its start.
+        bool resuming = false;
     };
+
+    void go(Run &run);
 
     void asanRun(Run &run);
     void bsanRun(Run &run);
@@ -55,12 +69,22 @@ private:
     template <class SecondMover>
     void asanWithLoop(Run &run, SecondMover secondMover);
 
+    // Sets the loop's first minute; or, resuming, steps back into the run's
+    // history, waits there, and steps on to the minute after.
+    void enterLoop(Run &run, int firstMinute, int lastMinute);
+    // A mover's previous point at the start of its run, unless resuming.
+    static void setOff(Run &run, Figure mover, PointF at);
+
     // The test before every step, made against `minute` as it stands now:
     // a run nested inside a wait may have moved it.
     bool stepping(int lastMinute) const { return !clock_.ended() && clock_.minute() <= lastMinute; }
     // The wait after a step, at the run's pace; a step back inside it shows
     // the minute before as it was first shown, and waits there.
     void wait(Run &run, Pace pace, int lastMinute);
+    // The wait itself, at the frame the history shows now.
+    void waitAtFrame(Run &run, Pace pace, int lastMinute);
+    // The history's newest frame on the screen again.
+    void showFrame(Run &run);
 
     RecordingView &view_;
     PanelDrawing &drawing_;
@@ -68,6 +92,7 @@ private:
     InitialScreen &initialScreen_;
     StepOverlays &overlays_;
     int depth_ = 0;
+    std::optional<Run> ended_; // the manual run that ended last
 };
 
 } // namespace lesson

@@ -110,7 +110,13 @@ void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
 
 void Lesson::penReleased() { memo_.penReleased(); }
 
-void Lesson::stepBack() { clock_.stepBack(); }
+void Lesson::stepBack()
+{
+    // With no wait to step back, a manual run that has ended is stepped
+    // back into.
+    if (!clock_.stepBack())
+        runs_->stepBackIntoEnded();
+}
 
 void Lesson::toggleTrace()
 {

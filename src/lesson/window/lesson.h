@@ -54,7 +54,8 @@ public:
     void penPressed(float x, float y, bool straight = false);
     void penMoved(float x, float y);
     void penReleased();
-    // PageUp: the innermost waiting run one minute back, if it can go.
+    // PageUp: the innermost waiting run one minute back, if it can go; else
+    // a manual run just ended back to its last minute but one.
     void stepBack();
     // H: the trace hidden, then shown again as it stands.
     void toggleTrace();

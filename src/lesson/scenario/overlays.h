@@ -4,6 +4,7 @@
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,6 +34,29 @@ inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
     {"Ｂ", 26}, {"Ａ", 26}, {"バス", 46},
 }};
 
+// A line's newest points, its head first: the stretch a name at the head
+// keeps clear of. A name reaches at most 51 pixels, seven minutes and a bit,
+// from its head.
+struct LineTip {
+    static constexpr int kPoints = 9;
+    std::array<PointF, kPoints> points{};
+    int count = 0; // 0: no line yet
+
+    PointF head() const { return points[0]; }
+    void extend(PointF head)
+    {
+        for (int i = kPoints - 1; i > 0; --i)
+            points[std::size_t(i)] = points[std::size_t(i - 1)];
+        points[0] = head;
+        count = std::min(count + 1, kPoints);
+    }
+};
+using LineTips = std::array<LineTip, kFigureCount>;
+
+// How far a name keeps from a line's centre: the trace's half width and a
+// little air.
+inline constexpr float kHeadLabelClearance = 2;
+
 // What a step draws. Each overlay reads its check box afresh and does
 // nothing while the box is unchecked, so an overlay stays where it was put
 // last.
@@ -55,13 +79,13 @@ public:
     void distanceValue(TextBox box, int metres, float y);
 
     // Each line's name at its head, where the names are on and the trace
-    // shows; the heads are kept to show them again when switched.
+    // shows; the lines' tips are kept to show them again when switched.
     // `minute` is the step's, whose time value the names keep clear of.
-    void showHeads(const std::array<std::optional<PointF>, kFigureCount> &heads, int minute);
+    void showHeads(const LineTips &tips, int minute);
     void setNamesShown(bool shown);
     bool namesShown() const { return namesShown_; }
     // The trace was hidden or shown: the names follow it.
-    void refreshHeads() { showHeads(heads_, minute_); }
+    void refreshHeads() { showHeads(tips_, minute_); }
     // The reset: no line, no name.
     void clearHeads();
 
@@ -71,9 +95,12 @@ private:
     LessonView &view_;
     PanelDrawing &drawing_;
     bool namesShown_ = false;
-    std::array<std::optional<PointF>, kFigureCount> heads_{};
+    LineTips tips_{};
     int minute_ = 0;
     std::array<bool, kFigureCount> labelShown_{};
+    // Where each name stood last, beside its head; it stays there while
+    // that place is clear. -1: not shown.
+    std::array<int, kFigureCount> lastPlace_{-1, -1, -1};
 };
 
 } // namespace lesson

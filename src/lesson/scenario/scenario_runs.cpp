@@ -103,7 +103,7 @@ void ScenarioRuns::showFrame(Run &run)
     run.points = frame.points;
     view_.show(frame.scene);
     drawing_.keepTraces(frame.traces);
-    overlays_.showHeads(run.points.heads, frame.minute);
+    overlays_.showHeads(run.points.tips, frame.minute);
 }
 
 void ScenarioRuns::enterLoop(Run &run, int firstMinute, int lastMinute)
@@ -131,7 +131,7 @@ void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPo
     overlays_.placeFigure(mover, at);
     overlays_.trace(previous, at.point);
     overlays_.positionGuides(mover, at.point);
-    run.points.heads[std::size_t(mover.figure)] = at.point;
+    run.points.tips[std::size_t(mover.figure)].extend(at.point);
 }
 
 void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
@@ -143,7 +143,7 @@ void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition 
         overlays_.showMinute(m);
         const MoverPosition at = law(m);
         moveMover(run, mover, at);
-        overlays_.showHeads(run.points.heads, m);
+        overlays_.showHeads(run.points.tips, m);
         // Alone, the mover's distance comes after the time guide and value.
         overlays_.timeGuide(m, at.point.y);
         overlays_.timeValue(m);
@@ -166,7 +166,7 @@ void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
         // movers it and the time value come last.
         float guideTop = asan.point.y;
         secondMover(m, guideTop);
-        overlays_.showHeads(run.points.heads, m);
+        overlays_.showHeads(run.points.tips, m);
         overlays_.timeGuide(m, guideTop);
         overlays_.timeValue(m);
         wait(run, run.pace, kLastMinute);

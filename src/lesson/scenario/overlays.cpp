@@ -36,10 +36,11 @@ void StepOverlays::positionGuides(const MoverControls &mover, PointF current)
 {
     if (!checked(Check::positionGuides))
         return;
-    // The window-side line runs from the figure under the panel to x 408;
-    // the panel-side one carries it on from the panel's edge to the point.
+    // The window-side line runs from the figure to under the panel; the
+    // panel-side one carries it on from the panel's edge to the point.
     const float mapY = graph::mapGuideY(current.y);
-    view_.setLineEnds(mover.guideOnMap, {mover.figureLeft + 25, mapY}, {408, mapY});
+    const MapGuideSpan span = mapGuides_[std::size_t(mover.figure)];
+    view_.setLineEnds(mover.guideOnMap, {span.fromX, mapY}, {span.toX, mapY});
     view_.setLineEnds(mover.guideInPanel, {0, current.y}, {current.x, current.y});
 }
 

@@ -13,14 +13,22 @@ namespace lesson {
 // The controls of one mover: its figure and its position guide pair.
 struct MoverControls {
     Figure figure;
-    float figureLeft; // window pixels; figures never move sideways
     Line guideOnMap;  // index 0, window pixels
     Line guideInPanel; // index 1, panel pixels
 };
 
-inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::asanMapGuide, Line::asanPanelGuide};
-inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::bsanMapGuide, Line::bsanPanelGuide};
-inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide, Line::busPanelGuide};
+inline constexpr MoverControls kAsanControls{Figure::asan, Line::asanMapGuide, Line::asanPanelGuide};
+inline constexpr MoverControls kBsanControls{Figure::bsan, Line::bsanMapGuide, Line::bsanPanelGuide};
+inline constexpr MoverControls kBusControls{Figure::bus, Line::busMapGuide, Line::busPanelGuide};
+
+// Where each mover's map guide runs across, in window pixels, from its
+// figure to under the graph panel; the window's layout places them, by
+// figure.
+struct MapGuideSpan {
+    float fromX;
+    float toX;
+};
+using MapGuideSpans = std::array<MapGuideSpan, kFigureCount>;
 
 // A line's name at its head: its box, as the layout draws it.
 struct HeadLabelBox {
@@ -62,7 +70,10 @@ inline constexpr float kHeadLabelClearance = 2;
 // last.
 class StepOverlays {
 public:
-    StepOverlays(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
+    StepOverlays(LessonView &view, PanelDrawing &drawing, const MapGuideSpans &mapGuides)
+        : view_(view), drawing_(drawing), mapGuides_(mapGuides)
+    {
+    }
 
     void showMinute(int minute);
     void placeFigure(const MoverControls &mover, const MoverPosition &at);
@@ -94,6 +105,7 @@ private:
 
     LessonView &view_;
     PanelDrawing &drawing_;
+    MapGuideSpans mapGuides_;
     bool namesShown_ = false;
     LineTips tips_{};
     int minute_ = 0;

@@ -276,6 +276,28 @@ constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
 std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
 std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
 std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
+
+namespace {
+
+constexpr const PaintedItem *windowItem(std::string_view name)
+{
+    for (const PaintedItem &item : kWindowItems)
+        if (name == item.name)
+            return &item;
+    return nullptr;
+}
+static_assert(std::all_of(kFigureNames.begin(), kFigureNames.end(),
+                          [](const char *figure) { return windowItem(figure) != nullptr; }));
+
+} // namespace
+
+MapGuideSpans LessonLayout::mapGuideSpans()
+{
+    MapGuideSpans spans{};
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        spans[i] = {float(windowItem(kFigureNames[i])->rect.x) + kMapGuideFromFigureLeft, kMapGuideEndX};
+    return spans;
+}
 std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
 std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }

@@ -18,7 +18,7 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
       drawing_(view_),
       clock_(view_, pump),
       memo_(view_, drawing_),
-      overlays_(view_, drawing_),
+      overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
       runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
 {

@@ -67,6 +67,10 @@ public:
     bool paused() const { return clock_.paused(); }
     bool tracesShown() const { return drawing_.tracesShown(); }
     bool lineNamesShown() const { return overlays_.namesShown(); }
+    // Whether a press on a value box inside the panel is the pen's: in memo
+    // mode the boxes are the panel's to draw on; else the teacher's, to
+    // select and copy their figures.
+    bool penDrawsOverValueBoxes() const { return memo_.state().memoMode; }
     // How many runs are in progress, nested inside each other's waits.
     int runDepth() const;
 

@@ -73,6 +73,71 @@ forEachEngine(engine => {
     assert.ok(pictures[0].equals(pictures[1]));
   });
 
+  test("at a manual run's last minute PageUp steps back into its minutes, and PageDown steps on to its end again", async () => {
+    await l.navigated();
+    await l.click("a2");
+    await l.waitForWait(1);
+    await stepTo(l, 79);
+    await l.page.keyboard.press("PageDown"); // minute 80, and the run has ended
+    await l.waitForIdle();
+    await settled(l);
+    const end = await shot(l);
+    const seen = [[await l.value("Text1"), await l.disabled("tugihe")]];
+    for (const key of ["PageUp", "PageUp", "PageDown", "PageDown"]) {
+      await l.page.keyboard.press(key);
+      await settled(l);
+      seen.push([await l.value("Text1"), await l.disabled("tugihe")]);
+    }
+    await l.waitForIdle();
+    assert.deepEqual(seen, [[" 80", true], [" 79", false], [" 78", false], [" 79", false], [" 80", true]]);
+    assert.ok((await shot(l)).equals(end));
+  });
+
+  // A value box brought into the panel's view, as a run puts it.
+  const boxInView = () => l.page.evaluate(() => { document.getElementById("Text2").style.top = "200px"; });
+  const boxState = () => l.page.evaluate(() => {
+    const box = document.getElementById("Text2");
+    return { value: box.value, focused: document.activeElement === box,
+             selected: box.selectionStart !== box.selectionEnd };
+  });
+  const traceHiddenCue = () => l.page.evaluate(() => [...document.querySelectorAll("#items text")]
+    .some(t => t.textContent === "グラフを隠しています" && t.closest("svg").style.display !== "none"));
+
+  test("in memo mode a stroke that begins on a value box draws on the panel; no key types into the box", async () => {
+    await l.navigated();
+    await boxInView();
+    await l.click("Command5");
+    const figure = (await boxState()).value;
+    await stroke(l, [[180, 214], [300, 214], [300, 300]]); // Text2 stands at (160, 200), 41 by 28
+    const drawn = await l.drawn([[250, 214], [300, 260]]);
+    const afterStroke = await boxState();
+    // With the keyboard in the box even, H, L, Delete and Ctrl+Z are the lesson's.
+    await l.page.focus('[id="Text2"]');
+    for (const keys of [["h"], ["l"], ["Delete"]]) await chord(l, keys);
+    const cleared = await l.drawn([[250, 214]]);
+    const hidden = await traceHiddenCue();
+    await chord(l, ["Control", "z"]);
+    assert.deepEqual([drawn, afterStroke.focused, cleared, hidden, await l.drawn([[250, 214]]), (await boxState()).value],
+                     [["#FF0000", "#FF0000"], false, ["#FFFF00"], true, ["#FF0000"], figure]);
+  });
+
+  test("out of memo mode a value box's figure is selected by the mouse, and keys still never change it", async () => {
+    await l.navigated();
+    await boxInView();
+    const figure = (await boxState()).value;
+    const s = await l.page.evaluate(() => LL.scale);
+    const at = ([x, y]) => [(322 + x) * s, (90 + y) * s];
+    await l.page.mouse.move(...at([163, 214]));
+    await l.page.mouse.down();
+    await l.page.mouse.move(...at([199, 214]), { steps: 4 });
+    await l.page.mouse.up();
+    await settled(l);
+    const selected = await boxState();
+    await l.page.keyboard.press("7");
+    await settled(l);
+    assert.deepEqual([selected.focused, selected.selected, (await boxState()).value], [true, true, figure]);
+  });
+
   test("Ctrl+Z takes the stroke back, Ctrl+Y and Ctrl+Shift+Z put it back, Delete clears and Ctrl+Z undoes that", { todo: knownFault(engine, "repaintedEnds") }, async () => {
     await l.navigated();
     await l.setSpeed(0);

@@ -37,12 +37,21 @@ function touchUp(e) {
   tap = null;
 }
 function listenPanel(canvas) {
-  canvas.addEventListener("pointerdown", e => {
+  const press = e => {
     if (e.pointerType === "touch" && touchDown(e)) return;
     if (pointerId !== null || tap) return; // one stroke at a time
     pointerId = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
     post(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
+  };
+  canvas.addEventListener("pointerdown", press);
+  // A stroke that begins on a value box in the panel is the pen's while the
+  // core says so (memo mode): the box then gets neither the focus nor a
+  // selection. Else the box keeps the press, to select its figure.
+  canvas.parentElement.addEventListener("pointerdown", e => {
+    if (e.target === canvas || e.target.tagName !== "INPUT" || !ll.module || !ll.module._ll_pen_over_boxes()) return;
+    e.preventDefault();
+    press(e);
   });
   canvas.addEventListener("pointermove", e => {
     if (e.pointerType === "touch") touchMove(e);
@@ -146,15 +155,16 @@ for (const name of LESSON.presenterActions)
 ll.present = name => presenter[name]();
 
 // ---- the teacher's keys: the core's one table decides ----
-const editable = () => {
+// The box with the focus: one typed in, or a value box, read only.
+const focusedBox = () => {
   const e = document.activeElement;
   return e && e.tagName === "INPUT" && e.type === "text" ? e : null;
 };
 document.addEventListener("keydown", e => {
   if (ll.closed || !ll.module) return;
-  const box = editable();
+  const box = focusedBox();
   ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
-                  repeat: e.repeat, typing: !!box,
+                  repeat: e.repeat, typing: !!box && !box.readOnly,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
                   covered: covered(), fullScreen: fullScreen() };
   if (ll.module._ll_key()) e.preventDefault();

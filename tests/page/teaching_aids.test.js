@@ -5,7 +5,7 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, knownFault, cannot } = require("./lib/lesson_page");
 
 const INK = [[150, 120], [260, 200], [330, 180], [420, 300]];
 
@@ -176,6 +176,22 @@ forEachEngine(engine => {
     const undone = await tap([[500, 100], [540, 110]]);
     const redone = await tap([[500, 100], [540, 110], [580, 120]]);
     assert.deepEqual([undone.equals(before), redone.equals(inked)], [true, true]);
+  });
+
+  test("a second finger after the first has drawn is no tap: the stroke stays, and the one before too",
+       { skip: cannot(engine, "touch") }, async () => {
+    await l.navigated();
+    await l.click("Command5");
+    await stroke(l, [[100, 100], [200, 100]]); // the stroke before
+    const s = await l.page.evaluate(() => LL.scale);
+    const at = ([x, y]) => [(322 + x) * s, (90 + y) * s];
+    const first = await l.page.touchscreen.touchStart(...at([300, 300]));
+    for (let i = 1; i <= 5; i++) await first.move(...at([300 + 10 * i, 300]));
+    const second = await l.page.touchscreen.touchStart(...at([500, 400]));
+    await second.end();
+    await first.end();
+    await settled(l);
+    assert.deepEqual(await l.drawn([[150, 100], [325, 300], [500, 400]]), ["#FF0000", "#FF0000", "#FFFF00"]);
   });
 
   test("H hides the trace while the run goes on, with its cue; H again shows it as never hidden", { todo: knownFault(engine, "repaintedEnds") }, async () => {

@@ -165,7 +165,8 @@ std::vector<int> placeNames(const std::vector<NameToPlace> &names, const LineTip
         if (bestCost >= 0 && cost >= bestCost)
             return;
         if (i == names.size()) {
-            bestCost = cost, best = places;
+            bestCost = cost;
+            best = places;
             return;
         }
         for (int place = 0; place < kPlaceCount; ++place) {

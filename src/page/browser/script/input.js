@@ -11,35 +11,20 @@ function panelPoint(e) {
   const r = panel.inside.getBoundingClientRect();
   return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
 }
-// A tap of two fingers undoes, of three redoes, as drawing apps do: the
-// first finger's stroke is then cancelled, and the tap draws nothing.
-const TAP_MS = 500, TAP_SLOP = 12;        // how short and still a tap is
-const touches = new Map();                // fingers on the panel: where each came down
-let tap = null;                           // the fingers' tap in progress
-function touchDown(e) {
-  touches.set(e.pointerId, [e.clientX, e.clientY]);
-  if (touches.size < 2) return false;
-  if (!tap) tap = { fingers: 0, at: performance.now(), moved: false };
-  tap.fingers = Math.max(tap.fingers, touches.size);
-  if (pointerId !== null) { pointerId = null; post(COMMAND.penCancelled); }
-  return true;
-}
-function touchMove(e) {
-  const from = touches.get(e.pointerId);
-  if (tap && from && Math.hypot(e.clientX - from[0], e.clientY - from[1]) > TAP_SLOP) tap.moved = true;
-}
-function touchUp(e) {
-  if (!touches.delete(e.pointerId) || !tap || touches.size) return;
-  if (!tap.moved && performance.now() - tap.at < TAP_MS) {
-    if (tap.fingers === 2) post(COMMAND.undoInk);
-    if (tap.fingers === 3) post(COMMAND.redoInk);
-  }
-  tap = null;
-}
+// Fingers go to the core's rule of taps (two undo, three redo), which
+// queues what a tap asks for and says what a finger coming down is: one
+// that may draw (0), one that draws nothing (1), or a tap's that drops the
+// stroke in progress (2).
+const finger = (kind, e) =>
+  ll.module ? ll.module._ll_finger(kind, e.pointerId, e.clientX, e.clientY, performance.now()) : 0;
 function listenPanel(canvas) {
   const press = e => {
-    if (e.pointerType === "touch" && touchDown(e)) return;
-    if (pointerId !== null || tap) return; // one stroke at a time
+    if (e.pointerType === "touch") {
+      const down = finger(0, e);
+      if (down === 2) pointerId = null;
+      if (down !== 0) return;
+    }
+    if (pointerId !== null) return; // one stroke at a time
     pointerId = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
     post(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
@@ -54,7 +39,7 @@ function listenPanel(canvas) {
     press(e);
   });
   canvas.addEventListener("pointermove", e => {
-    if (e.pointerType === "touch") touchMove(e);
+    if (e.pointerType === "touch") finger(1, e);
     if (e.pointerId !== pointerId) return;
     // Another button pressed or released while one is held comes as a
     // move: as on the desktop, a press starts the stroke again from here
@@ -69,7 +54,7 @@ function listenPanel(canvas) {
     for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
   });
   const up = e => {
-    if (e.pointerType === "touch") touchUp(e);
+    if (e.pointerType === "touch") finger(2, e);
     if (e.pointerId !== pointerId) return;
     pointerId = null;
     post(COMMAND.penReleased);

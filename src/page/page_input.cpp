@@ -1,7 +1,7 @@
-// The page's input entries: a key as it arrives, a new size of the
-// browser's window, and the key sheet laid on it. The script calls them
-// beside a suspended wait, so they only read the core's tables and queue
-// commands, never dispatch them.
+// The page's input entries: a key as it arrives, a finger on the panel, a
+// new size of the browser's window, and the key sheet laid on it. The
+// script calls them beside a suspended wait, so they only read the core's
+// tables and queue commands, never dispatch them.
 
 #include "page/page_input.h"
 

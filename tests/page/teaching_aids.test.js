@@ -90,7 +90,8 @@ forEachEngine(engine => {
     }
     await l.waitForIdle();
     assert.deepEqual(seen, [[" 80", true], [" 79", false], [" 78", false], [" 79", false], [" 80", true]]);
-    assert.ok((await shot(l)).equals(end));
+    // Stepped back, the panel is drawn again whole, which WebKit sets otherwise.
+    if (!knownFault(engine, "repaintedEnds")) assert.ok((await shot(l)).equals(end));
   });
 
   // A value box brought into the panel's view, as a run puts it.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -78,9 +77,6 @@ public:
             return CommandKind::redoInk;
         return std::nullopt;
     }
-
-    // A tap is in progress: no finger starts a stroke.
-    bool tapping() const { return tap_.has_value(); }
 
 private:
     struct Finger {

@@ -276,6 +276,9 @@ constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
 std::span<const PaintedItem> LessonLayout::windowItems() { return kWindowItems; }
 std::span<const ControlEntry> LessonLayout::controls() { return kControls; }
 std::span<const PanelLineEntry> LessonLayout::panelLines() { return kPanelLines; }
+std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
+std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
+std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 
 namespace {
 
@@ -298,9 +301,6 @@ MapGuideSpans LessonLayout::mapGuideSpans()
         spans[i] = {float(windowItem(kFigureNames[i])->rect.x) + kMapGuideFromFigureLeft, kMapGuideEndX};
     return spans;
 }
-std::span<const HeadLabelEntry> LessonLayout::headLabels() { return kHeadLabelEntries; }
-std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices; }
-std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 
 const char *LessonLayout::name(Figure figure) { return kFigureNames[std::size_t(figure)]; }
 const char *LessonLayout::name(Line line) { return kLineNames[std::size_t(line)]; }

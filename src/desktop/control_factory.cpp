@@ -59,6 +59,8 @@ QLineEdit *textBox(const ControlEntry &entry)
     // The boxes are barely taller than their fonts: give the text every pixel.
     box->setTextMargins(0, 0, 0, 0);
     box->setCursorPosition(0);
+    // A value box shows the lesson's figures: selected and copied, never typed in.
+    box->setReadOnly(true);
     return box;
 }
 

@@ -15,12 +15,66 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QtMath>
 
 namespace lesson {
+
+namespace {
+
+// The pen over the panel's value boxes: a stroke that begins on one draws
+// on the panel while the lesson's pen takes the boxes; else the box keeps
+// the press, to select its figures.
+class PenOverValueBoxes final : public QObject {
+public:
+    PenOverValueBoxes(const Lesson &lesson, PanelSurface *surface)
+        : QObject(surface), lesson_(lesson), surface_(surface)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!stroke_ && !(press && lesson_.penDrawsOverValueBoxes()))
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPointF at = static_cast<QWidget *>(watched)->mapTo(surface_, mouse->position());
+        // As on the panel itself: any press starts the stroke from here,
+        // any release ends it.
+        if (press) {
+            stroke_ = true;
+            // The toolkit gave the box the focus before the press came here:
+            // it goes where a press on the panel gives it.
+            for (QWidget *w = surface_; w; w = w->parentWidget()) {
+                if (w->focusPolicy() & Qt::ClickFocus) {
+                    w->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            }
+            emit surface_->penPressed(at, mouse->modifiers().testFlag(Qt::ShiftModifier));
+        } else if (type == QEvent::MouseMove) {
+            emit surface_->penMoved(at);
+        } else {
+            stroke_ = mouse->buttons() != Qt::NoButton;
+            emit surface_->penReleased();
+        }
+        return true;
+    }
+
+private:
+    const Lesson &lesson_;
+    PanelSurface *surface_;
+    bool stroke_ = false; // a stroke began on a box and goes on
+};
+
+} // namespace
 
 LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
 {
@@ -174,6 +228,12 @@ void LessonWindow::attach(Lesson &lesson)
     connect(panelSurface, &PanelSurface::penMoved, this,
             [pen](QPointF at) { pen(CommandKind::penMoved, at); });
     connect(panelSurface, &PanelSurface::penReleased, this, [pen] { pen(CommandKind::penReleased, {}); });
+    auto *overBoxes = new PenOverValueBoxes(lesson, panelSurface);
+    for (const ControlEntry &entry : LessonLayout::controls()) {
+        if (entry.kind == ControlKind::textBox && entry.container &&
+            std::string_view(entry.container) == LessonLayout::kPanel)
+            control(entry.name)->installEventFilter(overBoxes);
+    }
 }
 
 PanelSurface *LessonWindow::surface() const { return panel_ ? panel_->surface() : nullptr; }

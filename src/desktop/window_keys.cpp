@@ -50,11 +50,11 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowKeys::handleKeyPress(QKeyEvent &key)
 {
-    const QLineEdit *box = editableFocus();
+    const QLineEdit *box = focusedBox();
     KeyPress press;
     press.key = teacherKey(key);
     press.repeat = key.isAutoRepeat();
-    press.typing = box != nullptr;
+    press.typing = box && !box->isReadOnly();
     press.selection = box && box->hasSelectedText();
     press.covered = screen_.covered();
     press.fullScreen = screen_.fullScreen();
@@ -124,13 +124,12 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
     }
 }
 
-QLineEdit *WindowKeys::editableFocus() const
+QLineEdit *WindowKeys::focusedBox() const
 {
     QWidget *focus = window_.focusWidget();
     if (auto *combo = qobject_cast<QComboBox *>(focus))
         focus = combo->isEditable() ? combo->lineEdit() : nullptr;
-    auto *box = qobject_cast<QLineEdit *>(focus);
-    return box && !box->isReadOnly() ? box : nullptr;
+    return qobject_cast<QLineEdit *>(focus);
 }
 
 void WindowKeys::copyWindowPicture()

@@ -35,8 +35,8 @@ private:
     bool handleKeyPress(QKeyEvent &key);
     void present(PresenterAction action);
     static TeacherKey teacherKey(const QKeyEvent &key);
-    // The focus widget as a box that takes typing, or null.
-    QLineEdit *editableFocus() const;
+    // The focus widget as a box, typed in or a value box, or null.
+    QLineEdit *focusedBox() const;
     void copyWindowPicture();
 
     QWidget &window_;

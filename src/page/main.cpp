@@ -48,6 +48,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ll_full_screen_scale(double width, double
     return lesson::fitToScreen(width, height).scale;
 }
 
+// 1 when a press on a value box in the panel is the pen's (memo mode), 0
+// when the box keeps it, to select its figure. It only reads the core.
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_pen_over_boxes()
+{
+    return page && page->lesson && page->lesson->penDrawsOverValueBoxes() ? 1 : 0;
+}
+
 extern "C" void ll_fit();
 
 int main()

@@ -1,10 +1,11 @@
-// The page's input entries: a key as it arrives, a new size of the
-// browser's window, and the key sheet laid on it. The script calls them
-// beside a suspended wait, so they only read the core's tables and queue
-// commands, never dispatch them.
+// The page's input entries: a key as it arrives, a finger on the panel, a
+// new size of the browser's window, and the key sheet laid on it. The
+// script calls them beside a suspended wait, so they only read the core's
+// tables and queue commands, never dispatch them.
 
 #include "page/page_input.h"
 
+#include "lesson/memo/finger_taps.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/screen_fit.h"
 
@@ -111,6 +112,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
     case KeyAction::Use::presenter: ll_present(web::presenterName(action.presenter)); break;
     }
     return 1;
+}
+
+namespace {
+
+lesson::FingerTaps fingerTaps;
+
+} // namespace
+
+// A finger on the panel, for the core's rule of taps: `kind` 0 down, 1
+// moved, 2 lifted, at the screen's pixels and the page's clock. What a tap
+// asks of the lesson is queued here. For a finger coming down it returns 0
+// when the finger may draw, 1 when it draws nothing, and 2 when it draws
+// nothing and the stroke in progress is dropped.
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_finger(int kind, int id, double x, double y, double ms)
+{
+    using lesson::FingerTaps;
+    const lesson::PointF at{float(x), float(y)};
+    switch (kind) {
+    case 0:
+        switch (fingerTaps.fingerDown(id, at, ms)) {
+        case FingerTaps::Down::draws: return 0;
+        case FingerTaps::Down::inTap:
+        case FingerTaps::Down::notTap: return 1;
+        case FingerTaps::Down::tapDropsStroke: ll_post(int(lesson::CommandKind::penCancelled), 0); return 2;
+        }
+        return 1;
+    case 1: fingerTaps.fingerMoved(id, at); return 0;
+    default:
+        if (const auto command = fingerTaps.fingerUp(id, ms))
+            ll_post(int(*command), 0);
+        return 0;
+    }
 }
 
 // The browser's window has a new size or device scale: the page fits it,

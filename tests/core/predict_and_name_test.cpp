@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace lesson;
 using namespace lesson::test;
 
@@ -20,15 +22,32 @@ const Command kNames = Command::of(CommandKind::toggleLineNames);
 struct Box {
     float x, y, w, h;
     bool meets(const Box &o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
-    // Whether a segment passes through the box, sampled along its length.
+    Box grown(float by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
+    // Whether the segment from a to b passes through the box's inside.
     bool crosses(PointF a, PointF b) const
     {
-        for (int i = 0; i <= 20; ++i) {
-            const float t = float(i) / 20;
-            const float px = a.x + (b.x - a.x) * t, py = a.y + (b.y - a.y) * t;
-            if (px > x && px < x + w && py > y && py < y + h)
+        float t0 = 0, t1 = 1;
+        const auto clip = [&](float from, float delta, float low, float high) {
+            if (delta == 0)
+                return from > low && from < high;
+            const float enter = (low - from) / delta, leave = (high - from) / delta;
+            t0 = std::max(t0, std::min(enter, leave));
+            t1 = std::min(t1, std::max(enter, leave));
+            return t0 < t1;
+        };
+        return clip(a.x, b.x - a.x, x, x + w) && clip(a.y, b.y - a.y, y, y + h);
+    }
+};
+
+// A mover's line as an uninterrupted run draws it, from `first` to `last`.
+struct DrawnLine {
+    MoverPosition (*law)(int);
+    int first, last;
+    bool crosses(const Box &box) const
+    {
+        for (int m = first + 1; m <= last; ++m)
+            if (box.crosses(law(m - 1).point, law(m).point))
                 return true;
-        }
         return false;
     }
 };
@@ -185,6 +204,90 @@ private slots:
         h.lesson.reset();
         QVERIFY(!h.view.headLabel(Figure::asan).visible && !h.view.headLabel(second).visible);
         QVERIFY(h.lesson.lineNamesShown());
+    }
+
+    // At every minute of every two-mover run, with every value shown: each
+    // name stands inside the panel, off the value boxes and the other name,
+    // and clear of its own line. A name changes its place beside its head
+    // only when the place it had is no longer clear, of those and of the
+    // other line.
+    void namesClearOfTheirLinesAtEveryMinute_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<Figure>("second");
+        QTest::newRow("A-san and B-san") << Scenario::asanBsanAutomatic << Figure::bsan;
+        QTest::newRow("A-san and B-san, by hand") << Scenario::asanBsanManual << Figure::bsan;
+        QTest::newRow("A-san and the bus") << Scenario::asanBusAutomatic << Figure::bus;
+        QTest::newRow("A-san and the bus, by hand") << Scenario::asanBusManual << Figure::bus;
+    }
+    void namesClearOfTheirLinesAtEveryMinute()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(Figure, second);
+        Harness h;
+        h.autoNext = true;
+        for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
+            h.view.setCheck(c, true);
+        h.lesson.handle(kNames);
+        const bool bsan = second == Figure::bsan;
+        const auto secondAt = bsan ? bsanAt : busAt;
+        const int secondFirst = bsan ? 10 : 0, secondLast = bsan ? 63 : 80;
+        struct Name {
+            PointF head;
+            Box box;
+            bool shown;
+        };
+        // Each minute's names as its wait shows them; a manual run's last
+        // minute has no wait, and shows as the run ends.
+        std::vector<std::array<Name, 2>> minutes(81);
+        std::vector<bool> seen(81);
+        const auto look = [&](int m) {
+            if (h.depth() > 1 || m > 80 || seen[std::size_t(m)])
+                return;
+            seen[std::size_t(m)] = true;
+            const int s = std::clamp(m, secondFirst, secondLast);
+            // B-san's line starts as B-san sets off after minute 10.
+            const bool secondMoves = !bsan || m > secondFirst;
+            minutes[std::size_t(m)] = {{{asanAt(m).point, labelBox(h.view, Figure::asan), true},
+                                        {secondAt(s).point, labelBox(h.view, second), secondMoves}}};
+            QVERIFY(h.view.headLabel(Figure::asan).visible);
+            QCOMPARE(h.view.headLabel(second).visible, secondMoves);
+        };
+        h.pump.onPump = [&, onPump = h.pump.onPump] {
+            look(h.minute());
+            onPump();
+        };
+        h.lesson.handle(Command::scenario(scenario));
+        h.lesson.handle(Command::scenario(scenario)); // the end, at minute 80, seen below
+        for (int m = 0; m <= 80; ++m) {
+            const DrawnLine lines[2] = {{asanAt, 0, m}, {secondAt, secondFirst, std::clamp(m, secondFirst, secondLast)}};
+            const Box timeValue{float(graph::x(m)) - 25, 444, 41, 28};
+            const auto clearOf = [&](const Box &box, int n, bool ofTheOtherLine) {
+                const Name &other = minutes[std::size_t(m)][std::size_t(1 - n)];
+                const Box near = box.grown(kHeadLabelClearance);
+                return box.x >= 66 && box.y >= 0 && box.x + box.w <= graph::kPanelWidth &&
+                       box.y + box.h <= graph::kPanelHeight && !box.meets(timeValue) &&
+                       !(other.shown && box.meets(other.box)) && !lines[n].crosses(near) &&
+                       !(ofTheOtherLine && lines[1 - n].crosses(near));
+            };
+            for (int n = 0; n < 2; ++n) {
+                const Name &now = minutes[std::size_t(m)][std::size_t(n)];
+                if (!now.shown)
+                    continue;
+                QVERIFY2(clearOf(now.box, n, false), qPrintable(QString("minute %1, name %2").arg(m).arg(n)));
+                if (m == 0)
+                    continue;
+                // The place it had, beside the head where it is now.
+                const Name &before = minutes[std::size_t(m - 1)][std::size_t(n)];
+                if (!before.shown)
+                    continue;
+                const float dx = before.box.x - before.head.x, dy = before.box.y - before.head.y;
+                if (dx == now.box.x - now.head.x && dy == now.box.y - now.head.y)
+                    continue;
+                const Box kept{now.head.x + dx, now.head.y + dy, now.box.w, now.box.h};
+                QVERIFY2(!clearOf(kept, n, true), qPrintable(QString("moved at minute %1, name %2").arg(m).arg(n)));
+            }
+        }
     }
 
     // Off as designed: no name is ever shown, and no call made for one.

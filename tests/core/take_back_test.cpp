@@ -10,6 +10,8 @@
 #include <utility>
 
 using namespace lesson;
+
+Q_DECLARE_METATYPE(lesson::Command)
 using namespace lesson::test;
 
 namespace {
@@ -109,6 +111,92 @@ private slots:
         h.lesson.start(scenario);
         QCOMPARE(minutes, (std::vector<int>{firstWait + 1, firstWait, firstWait, firstWait}));
         QCOMPARE(h.minute(), scenario == Scenario::bsanManual ? 64 : 81);
+    }
+
+    void backFromAManualRunsEnd_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<int>("lastMinute");
+        QTest::newRow("A-san") << Scenario::asanManual << 80;
+        QTest::newRow("B-san") << Scenario::bsanManual << 63;
+        QTest::newRow("A-san and B-san") << Scenario::asanBsanManual << 80;
+        QTest::newRow("the bus") << Scenario::busManual << 80;
+        QTest::newRow("A-san and the bus") << Scenario::asanBusManual << 80;
+    }
+    // At a manual run's last minute the run has ended, and yet ← goes back
+    // into its minutes, as they first were; "次" then steps to the end again,
+    // which is the end first reached. Twice over, and back two minutes.
+    void backFromAManualRunsEnd()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(int, lastMinute);
+        Harness h;
+        h.autoNext = true;
+        Scene forwards, backwards, twoBack;
+        h.atMinute(lastMinute - 1, 1, [&] { forwards = h.view.scene; });
+        h.lesson.handle(Command::scenario(scenario));
+        const Scene end = h.view.scene;
+        QCOMPARE(h.minute(), lastMinute + 1);
+        QVERIFY(!h.view.isEnabled(Control::next));
+
+        int backs = 0;
+        h.at([&] { return backs == 1 && h.minute() == lastMinute - 1; }, [&] {
+            backwards = h.view.scene;
+            ++backs;
+            h.lesson.handle(kBack);
+        });
+        h.at([&] { return backs == 2 && h.minute() == lastMinute - 2; }, [&] { twoBack = h.view.scene; });
+        ++backs;
+        h.lesson.handle(kBack);
+        QCOMPARE(backs, 2);
+        QVERIFY(backwards == forwards);
+        QVERIFY(twoBack != forwards);
+        QCOMPARE(h.minute(), lastMinute + 1);
+        QCOMPARE(h.depth(), 0);
+        QVERIFY(h.view.scene == end);
+
+        // Ended again, it steps back again.
+        h.at([&] { return h.minute() == lastMinute - 1; }, [&] { backwards = h.view.scene; });
+        h.lesson.handle(kBack);
+        QVERIFY(backwards == forwards);
+        QVERIFY(h.view.scene == end);
+    }
+
+    // What the ended run drew is gone after a reset or another run: ← then
+    // has nothing to go back into.
+    void noBackIntoARunWipedSince_data()
+    {
+        QTest::addColumn<Command>("since");
+        QTest::newRow("初期画面") << Command::of(CommandKind::reset);
+        QTest::newRow("an automatic run") << Command::scenario(Scenario::bsanAutomatic);
+    }
+    void noBackIntoARunWipedSince()
+    {
+        QFETCH(Command, since);
+        Harness h;
+        h.autoNext = true;
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
+        h.lesson.handle(since);
+        const Scene wiped = h.view.scene;
+        const int minute = h.minute();
+        h.lesson.handle(kBack);
+        QVERIFY(h.view.scene == wiped);
+        QCOMPARE(h.minute(), minute);
+    }
+
+    // A manual run ended inside an automatic run's wait: the outer run goes
+    // on from the minute the inner one ended at, as ever, and once it has
+    // drawn, the inner run's minutes are not stepped back into.
+    void anInnerRunsEndIsAnEndForTheOuterRun()
+    {
+        Harness h;
+        h.autoNext = true;
+        h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanManual)); });
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QCOMPARE(h.minute(), 81);
+        const Scene end = h.view.scene;
+        h.lesson.handle(kBack);
+        QVERIFY(h.view.scene == end);
     }
 
     // A run started inside another's wait steps back to its own start,

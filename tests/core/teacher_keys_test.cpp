@@ -11,7 +11,8 @@ Q_DECLARE_METATYPE(lesson::KeyAction)
 
 namespace {
 
-enum Where { elsewhere, typing, typingWithSelection, inOpenList };
+// A value box takes no typing, but its figures can be selected.
+enum Where { elsewhere, typing, typingWithSelection, inOpenList, valueBoxWithSelection };
 
 } // namespace
 
@@ -73,6 +74,10 @@ private slots:
         QTest::newRow("left while typing") << K::left << int(typing) << false << false << usual;
         QTest::newRow("Ctrl+C") << K::copy << int(typing) << false << false << copyPicture;
         QTest::newRow("Ctrl+C on selected text") << K::copy << int(typingWithSelection) << false << false << usual;
+        QTest::newRow("Ctrl+C on a value box's figures") << K::copy << int(valueBoxWithSelection) << false << false << usual;
+        QTest::newRow("H on a value box's figures") << K::h << int(valueBoxWithSelection) << false << false << hide;
+        QTest::newRow("Delete on a value box's figures") << K::del << int(valueBoxWithSelection) << false << false << clearInk;
+        QTest::newRow("Ctrl+Z on a value box's figures") << K::undo << int(valueBoxWithSelection) << false << false << undo;
         QTest::newRow("any other key") << K::other << int(elsewhere) << false << false << usual;
     }
     void keyAction()
@@ -82,7 +87,13 @@ private slots:
         QFETCH(bool, repeat);
         QFETCH(bool, fullScreen);
         QFETCH(KeyAction, expected);
-        KeyPress press{key, repeat, where != elsewhere, where == typingWithSelection, false, fullScreen, where == inOpenList};
+        KeyPress press{key,
+                       repeat,
+                       where == typing || where == typingWithSelection || where == inOpenList,
+                       where == typingWithSelection || where == valueBoxWithSelection,
+                       false,
+                       fullScreen,
+                       where == inOpenList};
         QVERIFY(lesson::keyAction(press) == expected);
     }
 

@@ -277,8 +277,9 @@ private slots:
     }
 
     // Full screen, a click into the speed box or a value box gives it the
-    // keyboard as in the window: typed digits go into the box, and a typed
-    // "b" is a letter there, not the black screen.
+    // keyboard as in the window: typed digits go into the speed box, and a
+    // typed "b" is a letter there, not the black screen; a value box keeps
+    // its figure, and "b" is the black screen.
     void aClickGivesABoxTheKeyboard()
     {
         Shell shell;
@@ -296,7 +297,7 @@ private slots:
                         .arg(name, QString(focused ? "yes" : "no"), box->text(),
                              QString(shell.window.presenter().covered() ? "yes" : "no"));
         }
-        QCOMPARE(seen, QList<QString>({"Combo1: focus yes, text 37b, covered no", "Text1: focus yes, text 37b, covered no"}));
+        QCOMPARE(seen, QList<QString>({"Combo1: focus yes, text 37b, covered no", "Text1: focus yes, text 0, covered yes"}));
     }
 
     // Switching full screen, either way, in the middle of a stroke ends it

@@ -270,14 +270,15 @@ private:
         return QString::fromUtf8(name);
     }
 
-    // In a box the right arrow moves the cursor; elsewhere it is 「次」.
+    // In a box typed in the right arrow moves the cursor; elsewhere, a value
+    // box too, it is 「次」.
     QString rightArrow()
     {
         QWidget *focus = window_.focusWidget();
         QLineEdit *box = qobject_cast<QLineEdit *>(focus);
         if (auto *combo = qobject_cast<QComboBox *>(focus))
             box = combo->lineEdit();
-        if (!box)
+        if (!box || box->isReadOnly())
             return pressNext("→", [this] { pressKey(Qt::Key_Right); }, releasesByKey);
         box->setCursorPosition(0);
         const int flagBefore = lesson_.clockState().stepReleased;

@@ -83,6 +83,37 @@ private slots:
         QCOMPARE(backwards, forwards);
     }
 
+    // At a manual run's last minute the run has ended, and PageUp still
+    // steps back into it: minute 79 as it first was, pixel for pixel; then
+    // PageDown steps on to the same end.
+    void backFromTheLastMinute()
+    {
+        Shell shell;
+        // PageDown at every wait, a picture of the first wait at minute 79;
+        // the passes live as long as the test, which outlasts both runs.
+        QImage at79;
+        std::function<void()> step = [&] {
+            if (shell.lesson.runDepth() == 0)
+                return;
+            if (waitingForNext(shell)) {
+                if (shownMinute(shell) == 79 && at79.isNull())
+                    at79 = shell.grab();
+                shell.pressKey(Qt::Key_PageDown);
+            }
+            later(&shell.window, step);
+        };
+        later(&shell.window, step);
+        shell.click("a2");
+        QCOMPARE(shownMinute(shell), 80);
+        const QImage forwards = at79, end = shell.grab();
+        at79 = {};
+        later(&shell.window, step);
+        shell.pressKey(Qt::Key_PageUp);
+        QVERIFY(!forwards.isNull());
+        QCOMPARE(at79, forwards);
+        QCOMPARE(shell.grab(), end);
+    }
+
     // Ctrl+Z takes the stroke back, showing again the trace it covered;
     // Ctrl+Y and Ctrl+Shift+Z put it back; Delete clears it, Ctrl+Z undoes that.
     void undoRedoAndClearByPixels()

@@ -135,22 +135,44 @@ private slots:
         QCOMPARE(hex(shell.shown({100, 300})), hex(0xFF0000));
     }
 
-    // A press that lands on a value box brought into view goes to the box.
-    void pressOnAValueBoxStartsNoStroke()
+    // In memo mode a stroke that begins on a value box draws on the panel,
+    // and the box gets no keyboard: H, L and Delete are the lesson's and
+    // never type into it. Out of memo mode the box keeps the press, and its
+    // figure can be selected, still never typed over.
+    void aStrokeBeginsOnAValueBox()
     {
         Shell shell;
         shell.click("Command5");
-        shell.view.setTextTop(TextBox::timeValue, 200);
+        shell.view.setTextTop(TextBox::timeValue, 200); // the box at (160, 200), 41 by 28
+        auto *box = shell.find<QLineEdit>("Text2");
+        const QString figure = box->text();
         QWindow *window = shell.window.windowHandle();
         const QPoint onBox = kPanelOrigin + QPoint(160 + 20, 200 + 14);
         QTest::mousePress(window, Qt::LeftButton, {}, onBox);
-        QCOMPARE(int(shell.lesson.penState().penDown), 0);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, onBox);
-        const QPoint bare = kPanelOrigin + QPoint(400, 300);
-        QTest::mousePress(window, Qt::LeftButton, {}, bare);
         QCOMPARE(int(shell.lesson.penState().penDown), 1);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, bare);
+        QTest::mouseMove(window, onBox + QPoint(30, 0));
+        QTest::mouseMove(window, onBox + QPoint(60, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onBox + QPoint(60, 0));
         QCOMPARE(int(shell.lesson.penState().penDown), 0);
+        QCOMPARE(hex(shell.shown({230, 214})), hex(0xFF0000)); // beyond the box, the stroke's red
+        QVERIFY(shell.window.focusWidget() != box);
+        box->setFocus(); // even with the keyboard, it is no place to type
+        for (const auto &[key, text] : {std::pair{Qt::Key_H, "h"}, {Qt::Key_L, "l"}, {Qt::Key_Delete, ""}})
+            shell.pressKey(key, {}, text);
+        QCOMPARE(box->text(), figure);
+        QVERIFY(!shell.lesson.tracesShown());
+        QVERIFY(shell.lesson.lineNamesShown());
+        QCOMPARE(hex(shell.shown({230, 214})), hex(0xFFFF00)); // Delete cleared the ink
+
+        shell.click("Command5");
+        QTest::mousePress(window, Qt::LeftButton, {}, onBox - QPoint(18, 0));
+        QTest::mouseMove(window, onBox + QPoint(18, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onBox + QPoint(18, 0));
+        QCOMPARE(int(shell.lesson.penState().penDown), 0);
+        QCOMPARE(shell.window.focusWidget(), box);
+        QVERIFY(box->hasSelectedText());
+        shell.pressKey(Qt::Key_7, {}, "7");
+        QCOMPARE(box->text(), figure);
     }
 
     // The panel hands the mouse's position on as it came, in panel pixels.

@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("right, panel") << "gamen" << int(Qt::Key_Right) << none << true;
         QTest::newRow("right, reset button") << "syoki" << int(Qt::Key_Right) << none << true;
         QTest::newRow("right, check box") << "iti" << int(Qt::Key_Right) << none << true;
-        QTest::newRow("right, the minute box: cursor") << "Text1" << int(Qt::Key_Right) << none << false;
+        QTest::newRow("right, the minute box") << "Text1" << int(Qt::Key_Right) << none << true;
         QTest::newRow("right, speed box: cursor") << "Combo1" << int(Qt::Key_Right) << none << false;
         QTest::newRow("Ctrl+PageDown") << "gamen" << int(Qt::Key_PageDown)
                                        << int(Qt::ControlModifier) << false;
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(shownBefore, QStringLiteral(" 1"));
         QCOMPARE(shownAfter, steps ? QStringLiteral(" 2") : QStringLiteral(" 1"));
         if (box && key == Qt::Key_Right)
-            QCOMPARE(cursorAfter, 1);
+            QCOMPARE(cursorAfter, box->isReadOnly() ? 0 : 1);
         QCOMPARE(speedAfter, QStringLiteral("100"));
         QCOMPARE(speedIndexAfter, 2);
         QCOMPARE(shell.lesson.runDepth(), 0);
@@ -276,12 +276,12 @@ private slots:
         };
         row("P, panel", "gamen", Qt::Key_P, "p", "pause");
         row("P, scenario button", "a1", Qt::Key_P, "p", "pause");
-        row("P, Text1: typed", "Text1", Qt::Key_P, "p", "typed");
+        row("P, Text1: a value box takes no typing", "Text1", Qt::Key_P, "p", "pause");
         row("P, speed box: typed", "Combo1", Qt::Key_P, "p", "typed");
         row("Pause, speed box", "Combo1", Qt::Key_Pause, "", "pause");
         row("full stop, panel", "gamen", Qt::Key_Period, ".", "black");
         row("B, check box", "sen", Qt::Key_B, "b", "black");
-        row("B, Text1: typed", "Text1", Qt::Key_B, "b", "typed");
+        row("B, Text1", "Text1", Qt::Key_B, "b", "black");
         row("full stop, speed box: typed", "Combo1", Qt::Key_Period, ".", "typed");
         row("F1, speed box", "Combo1", Qt::Key_F1, "", "keySheet");
         row("F5, Text1", "Text1", Qt::Key_F5, "", "fullScreen");

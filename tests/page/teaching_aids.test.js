@@ -5,7 +5,7 @@
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
-const { launch, open, forEachEngine, knownFault } = require("./lib/lesson_page");
+const { launch, open, forEachEngine, knownFault, cannot } = require("./lib/lesson_page");
 const { asan, bus } = require("./lib/core_motion");
 
 const INK = [[150, 120], [260, 200], [330, 180], [420, 300]];
@@ -74,6 +74,72 @@ forEachEngine(engine => {
     assert.ok(pictures[0].equals(pictures[1]));
   });
 
+  test("at a manual run's last minute PageUp steps back into its minutes, and PageDown steps on to its end again", async () => {
+    await l.navigated();
+    await l.click("a2");
+    await l.waitForWait(1);
+    await stepTo(l, 79);
+    await l.page.keyboard.press("PageDown"); // minute 80, and the run has ended
+    await l.waitForIdle();
+    await settled(l);
+    const end = await shot(l);
+    const seen = [[await l.value("Text1"), await l.disabled("tugihe")]];
+    for (const key of ["PageUp", "PageUp", "PageDown", "PageDown"]) {
+      await l.page.keyboard.press(key);
+      await settled(l);
+      seen.push([await l.value("Text1"), await l.disabled("tugihe")]);
+    }
+    await l.waitForIdle();
+    assert.deepEqual(seen, [[" 80", true], [" 79", false], [" 78", false], [" 79", false], [" 80", true]]);
+    // Stepped back, the panel is drawn again whole, which WebKit sets otherwise.
+    if (!knownFault(engine, "repaintedEnds")) assert.ok((await shot(l)).equals(end));
+  });
+
+  // A value box brought into the panel's view, as a run puts it.
+  const boxInView = () => l.page.evaluate(() => { document.getElementById("Text2").style.top = "200px"; });
+  const boxState = () => l.page.evaluate(() => {
+    const box = document.getElementById("Text2");
+    return { value: box.value, focused: document.activeElement === box,
+             selected: box.selectionStart !== box.selectionEnd };
+  });
+  const traceHiddenCue = () => l.page.evaluate(() => [...document.querySelectorAll("#items text")]
+    .some(t => t.textContent === "グラフを隠しています" && t.closest("svg").style.display !== "none"));
+
+  test("in memo mode a stroke that begins on a value box draws on the panel; no key types into the box", async () => {
+    await l.navigated();
+    await boxInView();
+    await l.click("Command5");
+    const figure = (await boxState()).value;
+    await stroke(l, [[180, 214], [300, 214], [300, 300]]); // Text2 stands at (160, 200), 41 by 28
+    const drawn = await l.drawn([[250, 214], [300, 260]]);
+    const afterStroke = await boxState();
+    // With the keyboard in the box even, H, L, Delete and Ctrl+Z are the lesson's.
+    await l.page.focus('[id="Text2"]');
+    for (const keys of [["h"], ["l"], ["Delete"]]) await chord(l, keys);
+    const cleared = await l.drawn([[250, 214]]);
+    const hidden = await traceHiddenCue();
+    await chord(l, ["Control", "z"]);
+    assert.deepEqual([drawn, afterStroke.focused, cleared, hidden, await l.drawn([[250, 214]]), (await boxState()).value],
+                     [["#FF0000", "#FF0000"], false, ["#FFFF00"], true, ["#FF0000"], figure]);
+  });
+
+  test("out of memo mode a value box's figure is selected by the mouse, and keys still never change it", async () => {
+    await l.navigated();
+    await boxInView();
+    const figure = (await boxState()).value;
+    const s = await l.page.evaluate(() => LL.scale);
+    const at = ([x, y]) => [(322 + x) * s, (90 + y) * s];
+    await l.page.mouse.move(...at([163, 214]));
+    await l.page.mouse.down();
+    await l.page.mouse.move(...at([199, 214]), { steps: 4 });
+    await l.page.mouse.up();
+    await settled(l);
+    const selected = await boxState();
+    await l.page.keyboard.press("7");
+    await settled(l);
+    assert.deepEqual([selected.focused, selected.selected, (await boxState()).value], [true, true, figure]);
+  });
+
   test("Ctrl+Z takes the stroke back, Ctrl+Y and Ctrl+Shift+Z put it back, Delete clears and Ctrl+Z undoes that", { todo: knownFault(engine, "repaintedEnds") }, async () => {
     await l.navigated();
     await l.setSpeed(0);
@@ -112,6 +178,22 @@ forEachEngine(engine => {
     const undone = await tap([[500, 100], [540, 110]]);
     const redone = await tap([[500, 100], [540, 110], [580, 120]]);
     assert.deepEqual([undone.equals(before), redone.equals(inked)], [true, true]);
+  });
+
+  test("a second finger after the first has drawn is no tap: the stroke stays, and the one before too",
+       { skip: cannot(engine, "touch") }, async () => {
+    await l.navigated();
+    await l.click("Command5");
+    await stroke(l, [[100, 100], [200, 100]]); // the stroke before
+    const s = await l.page.evaluate(() => LL.scale);
+    const at = ([x, y]) => [(322 + x) * s, (90 + y) * s];
+    const first = await l.page.touchscreen.touchStart(...at([300, 300]));
+    for (let i = 1; i <= 5; i++) await first.move(...at([300 + 10 * i, 300]));
+    const second = await l.page.touchscreen.touchStart(...at([500, 400]));
+    await second.end();
+    await first.end();
+    await settled(l);
+    assert.deepEqual(await l.drawn([[150, 100], [325, 300], [500, 400]]), ["#FF0000", "#FF0000", "#FFFF00"]);
   });
 
   test("H hides the trace while the run goes on, with its cue; H again shows it as never hidden", { todo: knownFault(engine, "repaintedEnds") }, async () => {

@@ -36,10 +36,11 @@ void StepOverlays::positionGuides(const MoverControls &mover, PointF current)
 {
     if (!checked(Check::positionGuides))
         return;
-    // The window-side line runs from the figure under the panel to x 408;
-    // the panel-side one carries it on from the panel's edge to the point.
+    // The window-side line runs from the figure to under the panel; the
+    // panel-side one carries it on from the panel's edge to the point.
     const float mapY = graph::mapGuideY(current.y);
-    view_.setLineEnds(mover.guideOnMap, {mover.figureLeft + 25, mapY}, {408, mapY});
+    const MapGuideSpan span = mapGuides_[std::size_t(mover.figure)];
+    view_.setLineEnds(mover.guideOnMap, {span.fromX, mapY}, {span.toX, mapY});
     view_.setLineEnds(mover.guideInPanel, {0, current.y}, {current.x, current.y});
 }
 
@@ -77,61 +78,141 @@ struct Box {
     {
         return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
     }
+    Box grown(float by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
+    // Whether the segment from a to b passes through the box: the segment
+    // clipped to the box's slabs, one axis at a time.
+    bool crossedBy(PointF a, PointF b) const
+    {
+        float t0 = 0, t1 = 1;
+        const auto clip = [&](float from, float delta, float low, float high) {
+            if (delta == 0)
+                return from > low && from < high;
+            float enter = (low - from) / delta, leave = (high - from) / delta;
+            if (enter > leave)
+                std::swap(enter, leave);
+            t0 = std::max(t0, enter);
+            t1 = std::min(t1, leave);
+            return t0 < t1;
+        };
+        return clip(a.x, b.x - a.x, x, x + w) && clip(a.y, b.y - a.y, y, y + h);
+    }
+    bool crossedBy(const LineTip &tip) const
+    {
+        for (int i = 0; i + 1 < tip.count; ++i)
+            if (crossedBy(tip.points[std::size_t(i + 1)], tip.points[std::size_t(i)]))
+                return true;
+        return tip.count == 1 && crossedBy(tip.head(), tip.head());
+    }
 };
 
 // The value boxes' places: the distance boxes along the left edge, the
 // time value under the time axis beside the time guide.
 constexpr float kDistanceBoxesRight = 66;
 
-// Where a name stands beside its head: above and right of it, clear of the
-// line's newest segment, which comes from the left; else below, or left,
-// wherever it covers no value box and no name placed before it.
-PointF placeLabel(PointF head, float width, int minute, const std::vector<Box> &placed)
+// The places a name may take beside its head, in the order preferred: above
+// and right of it, clear of the line's newest segment, which comes from the
+// left on every line but the bus's climbs; then below right, above left,
+// below left.
+constexpr int kPlaceCount = 4;
+Box placeBox(PointF head, float width, int place)
 {
     const float h = kHeadLabelHeight, gap = kHeadLabelGap;
+    const bool right = place < 2, above = place % 2 == 0;
+    return {right ? head.x + gap : head.x - gap - width, above ? head.y - gap - h : head.y + gap, width, h};
+}
+
+// What a name's place costs. A place off the panel, on a value box, on
+// another name or on the name's own newest segments is refused; on another
+// line's newest segments it is poor; leaving the place it stood at is a
+// cost too, so that a name moves only when it must.
+constexpr float kRefused = 1000;
+constexpr float kOnAnotherLine = 4;
+constexpr float kMoved = 2;
+constexpr float kLessPreferred = 0.1f;
+
+struct NameToPlace {
+    std::size_t mover;
+    float width;
+    int lastPlace;
+};
+
+float placeCost(const NameToPlace &name, int place, const Box &box, const LineTips &tips, const Box &timeValue)
+{
+    const bool inside = box.x >= kDistanceBoxesRight && box.y >= 0 && box.x + box.w <= graph::kPanelWidth &&
+                        box.y + box.h <= graph::kPanelHeight;
+    const Box clearance = box.grown(kHeadLabelClearance);
+    if (!inside || box.meets(timeValue) || clearance.crossedBy(tips[name.mover]))
+        return kRefused;
+    float cost = kLessPreferred * float(place);
+    for (std::size_t other = 0; other < tips.size(); ++other)
+        if (other != name.mover && clearance.crossedBy(tips[other]))
+            cost += kOnAnotherLine;
+    if (name.lastPlace >= 0 && place != name.lastPlace)
+        cost += kMoved;
+    return cost;
+}
+
+// The names' places together, all the ways they can stand, the cheapest
+// kept: so one name makes way for another only when that costs less.
+std::vector<int> placeNames(const std::vector<NameToPlace> &names, const LineTips &tips, int minute)
+{
+    const float gap = kHeadLabelGap;
     const Box timeValue{float(graph::x(minute)) - kTimeValueBeforeGuide - gap, kTimeValueTop, 41 + 2 * gap, 28};
-    const std::array<PointF, 4> candidates{{
-        {head.x + gap, head.y - gap - h},
-        {head.x + gap, head.y + gap},
-        {head.x - gap - width, head.y - gap - h},
-        {head.x - gap - width, head.y + gap},
-    }};
-    for (const PointF at : candidates) {
-        const Box box{at.x, at.y, width, h};
-        const bool inside = at.x >= kDistanceBoxesRight && at.y >= 0 && at.x + width <= graph::kPanelWidth &&
-                            at.y + h <= graph::kPanelHeight;
-        const bool clear = !box.meets(timeValue) &&
-                           std::none_of(placed.begin(), placed.end(), [&](const Box &b) { return box.meets(b); });
-        if (inside && clear)
-            return at;
-    }
-    return candidates[0];
+    std::vector<int> places(names.size(), 0), best = places;
+    std::vector<Box> boxes(names.size());
+    float bestCost = -1;
+    const auto tryFrom = [&](auto &self, std::size_t i, float cost) -> void {
+        if (bestCost >= 0 && cost >= bestCost)
+            return;
+        if (i == names.size()) {
+            bestCost = cost;
+            best = places;
+            return;
+        }
+        for (int place = 0; place < kPlaceCount; ++place) {
+            const NameToPlace &name = names[i];
+            boxes[i] = placeBox(tips[name.mover].head(), name.width, place);
+            float own = placeCost(name, place, boxes[i], tips, timeValue);
+            for (std::size_t j = 0; j < i; ++j)
+                if (boxes[i].meets(boxes[j]))
+                    own = kRefused;
+            places[i] = place;
+            self(self, i + 1, cost + own);
+        }
+    };
+    tryFrom(tryFrom, 0, 0);
+    return best;
 }
 
 } // namespace
 
-void StepOverlays::showHeads(const std::array<std::optional<PointF>, kFigureCount> &heads, int minute)
+void StepOverlays::showHeads(const LineTips &tips, int minute)
 {
-    heads_ = heads;
+    tips_ = tips;
     minute_ = minute;
     const bool shown = namesShown_ && drawing_.tracesShown();
     if (!shown && std::none_of(labelShown_.begin(), labelShown_.end(), [](bool b) { return b; }))
         return;
-    // A-san first, as the runs move the movers; each name keeps clear of
-    // those placed before it.
-    std::vector<Box> placed;
-    for (Figure mover : {Figure::asan, Figure::bsan, Figure::bus}) {
-        const std::size_t i = std::size_t(mover);
-        const bool show = shown && heads[i].has_value();
-        if (show) {
-            const float width = kHeadLabels[i].width;
-            const PointF at = placeLabel(*heads[i], width, minute, placed);
-            placed.push_back({at.x, at.y, width, kHeadLabelHeight});
-            view_.setHeadLabel(mover, at, true);
-        } else if (labelShown_[i]) {
-            view_.setHeadLabel(mover, {}, false);
-        }
-        labelShown_[i] = show;
+    std::vector<NameToPlace> names;
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        if (shown && tips[i].count > 0)
+            names.push_back({i, kHeadLabels[i].width, lastPlace_[i]});
+    }
+    const std::vector<int> places = placeNames(names, tips, minute);
+    std::array<bool, kFigureCount> show{};
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const std::size_t i = names[n].mover;
+        const Box box = placeBox(tips[i].head(), names[n].width, places[n]);
+        view_.setHeadLabel(Figure(i), {box.x, box.y}, true);
+        lastPlace_[i] = places[n];
+        show[i] = true;
+    }
+    for (std::size_t i = 0; i < show.size(); ++i) {
+        if (!show[i] && labelShown_[i])
+            view_.setHeadLabel(Figure(i), {}, false);
+        if (!show[i])
+            lastPlace_[i] = -1;
+        labelShown_[i] = show[i];
     }
 }
 

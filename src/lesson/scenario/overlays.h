@@ -4,6 +4,7 @@
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/view.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -12,14 +13,22 @@ namespace lesson {
 // The controls of one mover: its figure and its position guide pair.
 struct MoverControls {
     Figure figure;
-    float figureLeft; // window pixels; figures never move sideways
     Line guideOnMap;  // index 0, window pixels
     Line guideInPanel; // index 1, panel pixels
 };
 
-inline constexpr MoverControls kAsanControls{Figure::asan, 128, Line::asanMapGuide, Line::asanPanelGuide};
-inline constexpr MoverControls kBsanControls{Figure::bsan, 192, Line::bsanMapGuide, Line::bsanPanelGuide};
-inline constexpr MoverControls kBusControls{Figure::bus, 264, Line::busMapGuide, Line::busPanelGuide};
+inline constexpr MoverControls kAsanControls{Figure::asan, Line::asanMapGuide, Line::asanPanelGuide};
+inline constexpr MoverControls kBsanControls{Figure::bsan, Line::bsanMapGuide, Line::bsanPanelGuide};
+inline constexpr MoverControls kBusControls{Figure::bus, Line::busMapGuide, Line::busPanelGuide};
+
+// Where each mover's map guide runs across, in window pixels, from its
+// figure to under the graph panel; the window's layout places them, by
+// figure.
+struct MapGuideSpan {
+    float fromX;
+    float toX;
+};
+using MapGuideSpans = std::array<MapGuideSpan, kFigureCount>;
 
 // A line's name at its head: its box, as the layout draws it.
 struct HeadLabelBox {
@@ -33,12 +42,38 @@ inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
     {"Ｂ", 26}, {"Ａ", 26}, {"バス", 46},
 }};
 
+// A line's newest points, its head first: the stretch a name at the head
+// keeps clear of. A name reaches at most 51 pixels, seven minutes and a bit,
+// from its head.
+struct LineTip {
+    static constexpr int kPoints = 9;
+    std::array<PointF, kPoints> points{};
+    int count = 0; // 0: no line yet
+
+    PointF head() const { return points[0]; }
+    void extend(PointF head)
+    {
+        for (int i = kPoints - 1; i > 0; --i)
+            points[std::size_t(i)] = points[std::size_t(i - 1)];
+        points[0] = head;
+        count = std::min(count + 1, kPoints);
+    }
+};
+using LineTips = std::array<LineTip, kFigureCount>;
+
+// How far a name keeps from a line's centre: the trace's half width and a
+// little air.
+inline constexpr float kHeadLabelClearance = 2;
+
 // What a step draws. Each overlay reads its check box afresh and does
 // nothing while the box is unchecked, so an overlay stays where it was put
 // last.
 class StepOverlays {
 public:
-    StepOverlays(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
+    StepOverlays(LessonView &view, PanelDrawing &drawing, const MapGuideSpans &mapGuides)
+        : view_(view), drawing_(drawing), mapGuides_(mapGuides)
+    {
+    }
 
     void showMinute(int minute);
     void placeFigure(const MoverControls &mover, const MoverPosition &at);
@@ -55,13 +90,13 @@ public:
     void distanceValue(TextBox box, int metres, float y);
 
     // Each line's name at its head, where the names are on and the trace
-    // shows; the heads are kept to show them again when switched.
+    // shows; the lines' tips are kept to show them again when switched.
     // `minute` is the step's, whose time value the names keep clear of.
-    void showHeads(const std::array<std::optional<PointF>, kFigureCount> &heads, int minute);
+    void showHeads(const LineTips &tips, int minute);
     void setNamesShown(bool shown);
     bool namesShown() const { return namesShown_; }
     // The trace was hidden or shown: the names follow it.
-    void refreshHeads() { showHeads(heads_, minute_); }
+    void refreshHeads() { showHeads(tips_, minute_); }
     // The reset: no line, no name.
     void clearHeads();
 
@@ -70,10 +105,14 @@ private:
 
     LessonView &view_;
     PanelDrawing &drawing_;
+    MapGuideSpans mapGuides_;
     bool namesShown_ = false;
-    std::array<std::optional<PointF>, kFigureCount> heads_{};
+    LineTips tips_{};
     int minute_ = 0;
     std::array<bool, kFigureCount> labelShown_{};
+    // Where each name stood last, beside its head; it stays there while
+    // that place is clear. -1: not shown.
+    std::array<int, kFigureCount> lastPlace_{-1, -1, -1};
 };
 
 } // namespace lesson

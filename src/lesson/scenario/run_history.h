@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/base/recording_view.h"
+#include "lesson/scenario/overlays.h"
 
 #include <array>
 #include <optional>
@@ -9,11 +10,11 @@
 namespace lesson {
 
 // A run's own points, which its steps carry from minute to minute: each
-// mover's previous point, where its trace goes on from, and where its
-// line's head stands.
+// mover's previous point, where its trace goes on from, and its line's
+// newest points, its head first.
 struct RunPoints {
     std::array<PointF, kFigureCount> previous{};
-    std::array<std::optional<PointF>, kFigureCount> heads{};
+    LineTips tips{};
 };
 
 // One minute of a run as its wait first showed it.

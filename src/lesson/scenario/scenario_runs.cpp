@@ -35,35 +35,66 @@ void ScenarioRuns::run(Scenario scenario)
         showLimitNotice(true);
         return;
     }
-    ++depth_;
     const bool automatic = isAutomatic(scenario);
-    Run current{automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
-    switch (scenario) {
+    Run run{scenario, automatic ? Pace::automatic : Pace::manual, RunHistory(automatic), {}};
+    go(run);
+}
+
+bool ScenarioRuns::stepBackIntoEnded()
+{
+    if (clock_.stopping() || depth_ >= kMaxDepth || !ended_ || !ended_->history.canStepBack(initialScreen_.screen()))
+        return false;
+    Run run = std::move(*ended_);
+    ended_.reset();
+    run.resuming = true;
+    go(run);
+    return true;
+}
+
+void ScenarioRuns::go(Run &run)
+{
+    ++depth_;
+    // A new run wipes the screen the last one ended on.
+    if (!run.resuming) {
+        ended_.reset();
+        initialScreen_.reset();
+    }
+    switch (run.scenario) {
     case Scenario::asanAutomatic:
-    case Scenario::asanManual: asanRun(current); break;
+    case Scenario::asanManual: asanRun(run); break;
     case Scenario::bsanAutomatic:
-    case Scenario::bsanManual: bsanRun(current); break;
+    case Scenario::bsanManual: bsanRun(run); break;
     case Scenario::asanBsanAutomatic:
-    case Scenario::asanBsanManual: asanBsanRun(current); break;
+    case Scenario::asanBsanManual: asanBsanRun(run); break;
     case Scenario::busAutomatic:
-    case Scenario::busManual: busRun(current); break;
+    case Scenario::busManual: busRun(run); break;
     case Scenario::asanBusAutomatic:
-    case Scenario::asanBusManual: asanBusRun(current); break;
+    case Scenario::asanBusManual: asanBusRun(run); break;
     }
     --depth_;
     // A run has returned: there is room for the next one.
     showLimitNotice(false);
-    if (clock_.state().runsEnding && depth_ == 0) {
+    if (clock_.state().runsEnding) {
+        if (depth_ > 0)
+            return;
         clock_.endRuns(false);
         initialScreen_.reset();
+        ended_.reset();
         if (const std::optional<Scenario> next = std::exchange(startAfterEnding_, std::nullopt))
-            run(*next);
+            ScenarioRuns::run(*next);
+        return;
     }
+    // The run has ended as ever: the minute is one past its last, and a
+    // wait it was started in goes on. Only what it drew stays open to a
+    // step back, while nothing else draws.
+    if (run.pace == Pace::manual && !clock_.ended())
+        ended_ = std::move(run);
 }
 
 void ScenarioRuns::endAll()
 {
     showLimitNotice(false);
+    ended_.reset();
     if (depth_ == 0)
         initialScreen_.reset();
     else
@@ -79,8 +110,16 @@ void ScenarioRuns::showLimitNotice(bool shown)
 
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
 {
+    // Something new is on the screen: no run that ended before can be
+    // stepped back into.
+    ended_.reset();
     run.history.record({clock_.minute(), view_.record(), drawing_.traceCount(), run.points,
                         initialScreen_.screen()});
+    waitAtFrame(run, pace, lastMinute);
+}
+
+void ScenarioRuns::waitAtFrame(Run &run, Pace pace, int lastMinute)
+{
     for (;;) {
         const bool backAllowed = run.history.canStepBack(initialScreen_.screen());
         const StepClock::WaitEnd end = pace == Pace::automatic
@@ -93,13 +132,37 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
             return;
         for (int i = 0; i < end.backs && run.history.canStepBack(initialScreen_.screen()); ++i)
             run.history.stepBack();
-        const RunFrame &frame = run.history.current();
-        clock_.setMinute(frame.minute);
-        run.points = frame.points;
-        view_.show(frame.scene);
-        drawing_.keepTraces(frame.traces);
-        overlays_.showHeads(run.points.heads, frame.minute);
+        showFrame(run);
     }
+}
+
+void ScenarioRuns::showFrame(Run &run)
+{
+    const RunFrame &frame = run.history.current();
+    clock_.setMinute(frame.minute);
+    run.points = frame.points;
+    view_.show(frame.scene);
+    drawing_.keepTraces(frame.traces);
+    overlays_.showHeads(run.points.tips, frame.minute);
+}
+
+void ScenarioRuns::enterLoop(Run &run, int firstMinute, int lastMinute)
+{
+    if (!run.resuming) {
+        clock_.setMinute(firstMinute);
+        return;
+    }
+    run.resuming = false;
+    run.history.stepBack();
+    showFrame(run);
+    waitAtFrame(run, run.pace, lastMinute);
+    clock_.stepOn();
+}
+
+void ScenarioRuns::setOff(Run &run, Figure mover, PointF at)
+{
+    if (!run.resuming)
+        run.points.previous[std::size_t(mover)] = at;
 }
 
 void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPosition &at)
@@ -108,19 +171,19 @@ void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPo
     overlays_.placeFigure(mover, at);
     overlays_.trace(previous, at.point);
     overlays_.positionGuides(mover, at.point);
-    run.points.heads[std::size_t(mover.figure)] = at.point;
+    run.points.tips[std::size_t(mover.figure)].extend(at.point);
 }
 
 void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
                             int lastMinute)
 {
-    run.points.previous[std::size_t(mover.figure)] = law(firstMinute).point;
-    for (clock_.setMinute(firstMinute); stepping(lastMinute); clock_.stepOn()) {
+    setOff(run, mover.figure, law(firstMinute).point);
+    for (enterLoop(run, firstMinute, lastMinute); stepping(lastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition at = law(m);
         moveMover(run, mover, at);
-        overlays_.showHeads(run.points.heads, m);
+        overlays_.showHeads(run.points.tips, m);
         // Alone, the mover's distance comes after the time guide and value.
         overlays_.timeGuide(m, at.point.y);
         overlays_.timeValue(m);
@@ -132,8 +195,8 @@ void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition 
 template <class SecondMover>
 void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
 {
-    run.points.previous[std::size_t(Figure::asan)] = asanAt(0).point;
-    for (clock_.setMinute(0); stepping(kLastMinute); clock_.stepOn()) {
+    setOff(run, Figure::asan, asanAt(0).point);
+    for (enterLoop(run, 0, kLastMinute); stepping(kLastMinute); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         const MoverPosition asan = asanAt(m);
@@ -143,7 +206,7 @@ void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
         // movers it and the time value come last.
         float guideTop = asan.point.y;
         secondMover(m, guideTop);
-        overlays_.showHeads(run.points.heads, m);
+        overlays_.showHeads(run.points.tips, m);
         overlays_.timeGuide(m, guideTop);
         overlays_.timeValue(m);
         wait(run, run.pace, kLastMinute);
@@ -152,16 +215,15 @@ void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
 
 void ScenarioRuns::asanRun(Run &run)
 {
-    initialScreen_.reset();
     soloLoop(run, kAsanControls, asanAt, 0, kLastMinute);
 }
 
 void ScenarioRuns::bsanRun(Run &run)
 {
-    initialScreen_.reset();
     // B-san waits at the park: only the clock and the values change, and
-    // these minutes pass at the automatic pace in both B-san runs.
-    for (clock_.setMinute(0); stepping(kBsanSetsOff - 1); clock_.stepOn()) {
+    // these minutes pass at the automatic pace in both B-san runs. Stepped
+    // back into, the run is past them: it never waits for the teacher there.
+    for (clock_.setMinute(0); !run.resuming && stepping(kBsanSetsOff - 1); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
         overlays_.timeValue(m);
@@ -175,14 +237,12 @@ void ScenarioRuns::bsanRun(Run &run)
 
 void ScenarioRuns::busRun(Run &run)
 {
-    initialScreen_.reset();
     soloLoop(run, kBusControls, busAt, 0, kLastMinute);
 }
 
 void ScenarioRuns::asanBsanRun(Run &run)
 {
-    initialScreen_.reset();
-    run.points.previous[std::size_t(Figure::bsan)] = bsanAt(kBsanSetsOff).point;
+    setOff(run, Figure::bsan, bsanAt(kBsanSetsOff).point);
     asanWithLoop(run, [&](int m, float &guideTop) {
         if (m < kBsanSetsOff)
             overlays_.distanceValue(TextBox::secondDistance, graph::kRoadMetres, kParkY);
@@ -199,8 +259,7 @@ void ScenarioRuns::asanBsanRun(Run &run)
 
 void ScenarioRuns::asanBusRun(Run &run)
 {
-    initialScreen_.reset();
-    run.points.previous[std::size_t(Figure::bus)] = busAt(0).point;
+    setOff(run, Figure::bus, busAt(0).point);
     asanWithLoop(run, [&](int m, float &guideTop) {
         const MoverPosition bus = busAt(m);
         moveMover(run, kBusControls, bus);

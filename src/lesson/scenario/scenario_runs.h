@@ -17,7 +17,8 @@ namespace lesson {
 // click, one step per minute with a wait between; a scenario clicked inside
 // a wait runs nested inside the interrupted one, sharing the clock `minute`
 // but with points of its own. A run that waits for the teacher can step
-// back, minute by minute, to its first such wait.
+// back, minute by minute, to its first such wait; a manual run that has
+// ended can be stepped back into, until anything else is drawn.
 class ScenarioRuns {
 public:
     // How deep runs may nest inside each other's waits. Each level costs the
@@ -30,6 +31,11 @@ public:
                  StepOverlays &overlays);
 
     void run(Scenario scenario);
+    // Steps back into the manual run that ended last, if nothing has been
+    // drawn or reset since: it waits at its last minute but one again, for
+    // "次" or another step back, and then runs to its end as before. Tells
+    // whether there was such a run.
+    bool stepBackIntoEnded();
     int depth() const { return depth_; }
     // The notice's button: every run in progress returns at once, then the
     // initial screen is shown.
@@ -40,10 +46,16 @@ private:
 
     // What one run carries from step to step.
     struct Run {
+        Scenario scenario;
         Pace pace;
         RunHistory history;
         RunPoints points;
+        // Stepped back into after its end: it takes up its loops at the
+        // minute its history goes back to, skipping the reset and its start.
+        bool resuming = false;
     };
+
+    void go(Run &run);
 
     void asanRun(Run &run);
     void bsanRun(Run &run);
@@ -62,6 +74,12 @@ private:
     template <class SecondMover>
     void asanWithLoop(Run &run, SecondMover secondMover);
 
+    // Sets the loop's first minute; or, resuming, steps back into the run's
+    // history, waits there, and steps on to the minute after.
+    void enterLoop(Run &run, int firstMinute, int lastMinute);
+    // A mover's previous point at the start of its run, unless resuming.
+    static void setOff(Run &run, Figure mover, PointF at);
+
     // The test before every step, made against `minute` as it stands now:
     // a run nested inside a wait may have moved it.
     bool stepping(int lastMinute) const { return !clock_.stopping() && clock_.minute() <= lastMinute; }
@@ -69,6 +87,10 @@ private:
     // the minute before as it was first shown, and waits there.
     void wait(Run &run, Pace pace, int lastMinute);
     void showLimitNotice(bool shown);
+    // The wait itself, at the frame the history shows now.
+    void waitAtFrame(Run &run, Pace pace, int lastMinute);
+    // The history's newest frame on the screen again.
+    void showFrame(Run &run);
 
     RecordingView &view_;
     PanelDrawing &drawing_;
@@ -78,6 +100,7 @@ private:
     int depth_ = 0;
     bool limitNoticeShown_ = false;
     std::optional<Scenario> startAfterEnding_;
+    std::optional<Run> ended_; // the manual run that ended last
 };
 
 } // namespace lesson

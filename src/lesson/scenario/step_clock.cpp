@@ -146,11 +146,12 @@ StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAl
     return {0, held};
 }
 
-void StepClock::stepBack()
+bool StepClock::stepBack()
 {
     // Presses quicker than the pump each count.
     if (backAllowed_)
         ++backsRequested_;
+    return backAllowed_;
 }
 
 void StepClock::releaseStep()

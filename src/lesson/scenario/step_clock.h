@@ -78,8 +78,8 @@ public:
     // The "次" button: releases one manual wait, or steps the held wait.
     void releaseStep();
     // PageUp: ends the innermost wait as a step back, if it holds for the
-    // teacher and its run allows one; else nothing.
-    void stepBack();
+    // teacher and its run allows one; tells whether it did.
+    bool stepBack();
 
     // The reset's share: no manual wait is owed a step, "次" is disabled.
     void reset();

@@ -427,6 +427,35 @@ std::span<const char *const> LessonLayout::speedChoices() { return kSpeedChoices
 std::span<const char *const> LessonLayout::focusOrder() { return kFocusOrder; }
 const NoticeEntry &LessonLayout::runLimitNotice() { return kRunLimitNotice; }
 
+namespace {
+
+constexpr const PaintedItem *windowItem(std::string_view name)
+{
+    for (const PaintedItem &item : kWindowItems)
+        if (name == item.name)
+            return &item;
+    return nullptr;
+}
+
+constexpr bool everyFigureIsPainted()
+{
+    for (int i = 0; i < kFigureCount; ++i)
+        if (!windowItem(objectName(Figure(i))))
+            return false;
+    return true;
+}
+static_assert(everyFigureIsPainted());
+
+} // namespace
+
+MapGuideSpans LessonLayout::mapGuideSpans()
+{
+    MapGuideSpans spans{};
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        spans[i] = {float(windowItem(objectName(Figure(i)))->rect.x) + kMapGuideFromFigureLeft, kMapGuideEndX};
+    return spans;
+}
+
 const char *LessonLayout::name(Figure figure) { return objectName(figure); }
 const char *LessonLayout::name(Line line) { return objectName(line); }
 const char *LessonLayout::name(TextBox box) { return objectName(box); }

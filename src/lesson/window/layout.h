@@ -3,6 +3,7 @@
 #include "lesson/base/command.h"
 #include "lesson/base/geometry.h"
 #include "lesson/base/view.h"
+#include "lesson/scenario/overlays.h"
 
 #include <span>
 
@@ -125,6 +126,11 @@ public:
     static constexpr Rgb kPanelFore = Rgb::hex(0x000000);
     static constexpr Rect kPanelRect{320, 88, 681, 505}; // gamen, border included
     static constexpr int kPanelBorder = 2;
+    // The map guides, index 0 of each pair, start this far right of their
+    // figure's left (the walkers' middle, the bus's right edge) and end at
+    // this x under the panel, where the panel's own guide carries them on.
+    static constexpr float kMapGuideFromFigureLeft = 25;
+    static constexpr float kMapGuideEndX = 408;
 
     // Labels, shapes and lines of the window.
     static std::span<const PaintedItem> windowItems();
@@ -134,6 +140,8 @@ public:
     static std::span<const PanelLineEntry> panelLines();
     // The lines' names, in front of the panel's lines.
     static std::span<const HeadLabelEntry> headLabels();
+    // Each mover's map guide, from its figure's place in windowItems().
+    static MapGuideSpans mapGuideSpans();
     // The speed box's list.
     static std::span<const char *const> speedChoices();
     // Keyboard focus order, by control name.

@@ -18,7 +18,7 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
       drawing_(view_),
       clock_(view_, pump),
       memo_(view_, drawing_),
-      overlays_(view_, drawing_),
+      overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
       runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
 {
@@ -110,7 +110,13 @@ void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
 
 void Lesson::penReleased() { memo_.penReleased(); }
 
-void Lesson::stepBack() { clock_.stepBack(); }
+void Lesson::stepBack()
+{
+    // With no wait to step back, a manual run that has ended is stepped
+    // back into.
+    if (!clock_.stepBack())
+        runs_->stepBackIntoEnded();
+}
 
 void Lesson::toggleTrace()
 {

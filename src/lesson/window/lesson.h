@@ -54,7 +54,8 @@ public:
     void penPressed(float x, float y, bool straight = false);
     void penMoved(float x, float y);
     void penReleased();
-    // PageUp: the innermost waiting run one minute back, if it can go.
+    // PageUp: the innermost waiting run one minute back, if it can go; else
+    // a manual run just ended back to its last minute but one.
     void stepBack();
     // H: the trace hidden, then shown again as it stands.
     void toggleTrace();
@@ -65,6 +66,10 @@ public:
     bool paused() const { return clock_.paused(); }
     bool tracesShown() const { return drawing_.tracesShown(); }
     bool lineNamesShown() const { return overlays_.namesShown(); }
+    // Whether a press on a value box inside the panel is the pen's: in memo
+    // mode the boxes are the panel's to draw on; else the teacher's, to
+    // select and copy their figures.
+    bool penDrawsOverValueBoxes() const { return memo_.state().memoMode; }
     // How many runs are in progress, nested inside each other's waits.
     int runDepth() const;
 

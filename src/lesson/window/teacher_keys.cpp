@@ -64,8 +64,8 @@ KeyAction keyAction(const KeyPress &press)
     switch (press.key) {
     case K::other: return A::usual();
     case K::copy:
-        // A box with selected text copies its text.
-        return press.typing && press.selection ? A::usual() : once(A::show(P::copyPicture));
+        // A box with selected text copies its text, a value box too.
+        return press.selection ? A::usual() : once(A::show(P::copyPicture));
     // In a box, undo and redo are the box's own.
     case K::undo: return press.typing ? A::usual() : once(A::send(CommandKind::undoInk));
     case K::redo: return press.typing ? A::usual() : once(A::send(CommandKind::redoInk));

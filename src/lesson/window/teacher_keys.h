@@ -60,7 +60,7 @@ struct KeyPress {
     TeacherKey key = TeacherKey::other;
     bool repeat = false;     // the key is held down
     bool typing = false;     // the focus is in a box that takes typing
-    bool selection = false;  // ... and it has text selected
+    bool selection = false;  // the focus is in a box, typing or a value box, with text selected
     bool covered = false;    // the black screen or the key sheet is up
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open

@@ -164,6 +164,8 @@ function makeBox(n, c, combo) {
   el.spellcheck = false;
   el.autocomplete = "off";
   el.style.textAlign = c.right ? "right" : "left";
+  // A value box shows the core's figures: selected and copied, never typed in.
+  if (!combo) el.readOnly = true;
   n.actor = n.input = el;
   if (combo) {
     // The speed box: an editable field with its list's arrow button at

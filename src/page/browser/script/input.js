@@ -11,41 +11,35 @@ function panelPoint(e) {
   const r = panel.inside.getBoundingClientRect();
   return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
 }
-// A tap of two fingers undoes, of three redoes, as drawing apps do: the
-// first finger's stroke is then cancelled, and the tap draws nothing.
-const TAP_MS = 500, TAP_SLOP = 12;        // how short and still a tap is
-const touches = new Map();                // fingers on the panel: where each came down
-let tap = null;                           // the fingers' tap in progress
-function touchDown(e) {
-  touches.set(e.pointerId, [e.clientX, e.clientY]);
-  if (touches.size < 2) return false;
-  if (!tap) tap = { fingers: 0, at: performance.now(), moved: false };
-  tap.fingers = Math.max(tap.fingers, touches.size);
-  if (pointerId !== null) { pointerId = null; post(COMMAND.penCancelled); }
-  return true;
-}
-function touchMove(e) {
-  const from = touches.get(e.pointerId);
-  if (tap && from && Math.hypot(e.clientX - from[0], e.clientY - from[1]) > TAP_SLOP) tap.moved = true;
-}
-function touchUp(e) {
-  if (!touches.delete(e.pointerId) || !tap || touches.size) return;
-  if (!tap.moved && performance.now() - tap.at < TAP_MS) {
-    if (tap.fingers === 2) post(COMMAND.undoInk);
-    if (tap.fingers === 3) post(COMMAND.redoInk);
-  }
-  tap = null;
-}
+// Fingers go to the core's rule of taps (two undo, three redo), which
+// queues what a tap asks for and says what a finger coming down is: one
+// that may draw (0), one that draws nothing (1), or a tap's that drops the
+// stroke in progress (2).
+const finger = (kind, e) =>
+  ll.module ? ll.module._ll_finger(kind, e.pointerId, e.clientX, e.clientY, performance.now()) : 0;
 function listenPanel(canvas) {
-  canvas.addEventListener("pointerdown", e => {
-    if (e.pointerType === "touch" && touchDown(e)) return;
-    if (pointerId !== null || tap) return; // one stroke at a time
+  const press = e => {
+    if (e.pointerType === "touch") {
+      const down = finger(0, e);
+      if (down === 2) pointerId = null;
+      if (down !== 0) return;
+    }
+    if (pointerId !== null) return; // one stroke at a time
     pointerId = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
     post(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
+  };
+  canvas.addEventListener("pointerdown", press);
+  // A stroke that begins on a value box in the panel is the pen's while the
+  // core says so (memo mode): the box then gets neither the focus nor a
+  // selection. Else the box keeps the press, to select its figure.
+  canvas.parentElement.addEventListener("pointerdown", e => {
+    if (e.target === canvas || e.target.tagName !== "INPUT" || !ll.module || !ll.module._ll_pen_over_boxes()) return;
+    e.preventDefault();
+    press(e);
   });
   canvas.addEventListener("pointermove", e => {
-    if (e.pointerType === "touch") touchMove(e);
+    if (e.pointerType === "touch") finger(1, e);
     if (e.pointerId !== pointerId) return;
     // Another button pressed or released while one is held comes as a
     // move: as on the desktop, a press starts the stroke again from here
@@ -60,7 +54,7 @@ function listenPanel(canvas) {
     for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
   });
   const up = e => {
-    if (e.pointerType === "touch") touchUp(e);
+    if (e.pointerType === "touch") finger(2, e);
     if (e.pointerId !== pointerId) return;
     pointerId = null;
     post(COMMAND.penReleased);
@@ -146,15 +140,16 @@ for (const name of LESSON.presenterActions)
 ll.present = name => presenter[name]();
 
 // ---- the teacher's keys: the core's one table decides ----
-const editable = () => {
+// The box with the focus: one typed in, or a value box, read only.
+const focusedBox = () => {
   const e = document.activeElement;
   return e && e.tagName === "INPUT" && e.type === "text" ? e : null;
 };
 document.addEventListener("keydown", e => {
   if (ll.closed || !ll.module) return;
-  const box = editable();
+  const box = focusedBox();
   ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
-                  repeat: e.repeat, typing: !!box,
+                  repeat: e.repeat, typing: !!box && !box.readOnly,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
                   covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen() };
   if (ll.module._ll_key()) e.preventDefault();

@@ -371,7 +371,8 @@ constexpr bool laidOut(std::string_view name)
     const auto in = [name](const auto &table) {
         return std::any_of(table.begin(), table.end(), [name](const auto &entry) { return entry.name == name; });
     };
-    return in(kWindowItems) || in(kControls) || in(kPanelLines) || in(kHeadLabelEntries);
+    return in(kWindowItems) || in(kControls) || in(kPanelLines) || in(kHeadLabelEntries)
+           || name == kRunLimitNotice.name;
 }
 
 // Each role's count is its enum's, and each role's object is in the layout:

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <algorithm>
+
 #include <QTest>
 
 using namespace lesson;
@@ -32,46 +34,49 @@ private slots:
         QFETCH(float, y2);
         QFETCH(int, width);
         Harness h;
-        const GridLineState &line = h.view.scene.grid.at(index);
-        QCOMPARE(line.from, (PointF{x1, y1}));
+        const ItemShown &line = h.view.scene[GridLine{index}];
+        QCOMPARE(line.at, (PointF{x1, y1}));
         QCOMPARE(line.to, (PointF{x2, y2}));
         QCOMPARE(line.width, width);
         QVERIFY(line.visible);
     }
 
-    void gridIsMadeOnceAndOutlivesResets()
+    void gridOutlivesResets()
     {
         Harness h;
-        QCOMPARE(h.view.gridAdds, kGridLineCount);
-        const auto grid = h.view.scene.grid;
-        QCOMPARE(int(grid.size()), kGridLineCount);
-        QCOMPARE(grid.begin()->first, 1);
+        const auto grid = [&h] {
+            std::vector<ItemShown> lines;
+            for (int index = 1; index <= kGridLineCount; ++index)
+                lines.push_back(h.view.scene[GridLine{index}]);
+            return lines;
+        };
+        const std::vector<ItemShown> first = grid();
+        QVERIFY(std::all_of(first.begin(), first.end(), [](const ItemShown &line) { return line.visible; }));
         h.lesson.reset();
         h.lesson.simulationToggled();
         h.lesson.start(Scenario::asanAutomatic);
-        QCOMPARE(h.view.gridAdds, kGridLineCount);
-        QVERIFY(h.view.scene.grid == grid);
+        QVERIFY(grid() == first);
     }
 
     void resetScene()
     {
         Harness h;
-        const Scene &s = h.view.scene;
+        const PanelShown &s = h.view.panel;
         QCOMPARE(h.view.top(Figure::bsan), 104.f);
         QCOMPARE(h.view.top(Figure::asan), 104.f);
         QCOMPARE(h.view.top(Figure::bus), 504.f);
         QCOMPARE(h.view.text(TextBox::minute).text, std::string("0"));
-        QCOMPARE(h.view.text(TextBox::timeValue).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::timeValue).left, 160.f);
-        QCOMPARE(h.view.text(TextBox::distance).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::secondDistance).top, 512.f);
-        QCOMPARE(h.view.line(Line::asanMapGuide).from, (PointF{135, 648}));
+        QCOMPARE(h.view.text(TextBox::timeValue).at.y, 512.f);
+        QCOMPARE(h.view.text(TextBox::timeValue).at.x, 160.f);
+        QCOMPARE(h.view.text(TextBox::distance).at.y, 512.f);
+        QCOMPARE(h.view.text(TextBox::secondDistance).at.y, 512.f);
+        QCOMPARE(h.view.line(Line::asanMapGuide).at, (PointF{135, 648}));
         QCOMPARE(h.view.line(Line::asanMapGuide).to, (PointF{165, 648}));
-        QCOMPARE(h.view.line(Line::bsanMapGuide).from, (PointF{200, 648}));
+        QCOMPARE(h.view.line(Line::bsanMapGuide).at, (PointF{200, 648}));
         QCOMPARE(h.view.line(Line::busMapGuide).to, (PointF{285, 648}));
-        QCOMPARE(h.view.line(Line::bsanPanelGuide).from, (PointF{8, 520}));
+        QCOMPARE(h.view.line(Line::bsanPanelGuide).at, (PointF{8, 520}));
         QCOMPARE(h.view.line(Line::asanPanelGuide).to, (PointF{64, 520}));
-        QCOMPARE(h.view.line(Line::busPanelGuide).from, (PointF{72, 520}));
+        QCOMPARE(h.view.line(Line::busPanelGuide).at, (PointF{72, 520}));
         QCOMPARE(h.view.line(Line::timeGuide).to, (PointF{128, 520}));
         // sim starts unchecked: figures and the map's keys hidden.
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
@@ -115,9 +120,9 @@ private slots:
             {{35, 5}, 16, "(m)"},
             {{640, 480}, 16, "(分)"},
         };
-        QCOMPARE(h.view.scene.prints.size(), expected.size());
+        QCOMPARE(h.view.panel.prints.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            QVERIFY2(h.view.scene.prints[i] == expected[i], expected[i].text.c_str());
+            QVERIFY2(h.view.panel.prints[i] == expected[i], expected[i].text.c_str());
         QCOMPARE(h.view.clears, 4);
     }
 
@@ -128,10 +133,10 @@ private slots:
         h.lesson.toggleMemo();
         h.lesson.choosePen(7);
         h.lesson.reset();
-        const Scene once = h.view.scene;
+        const Shown once = h.view.shown();
         const MemoPen::State penOnce = h.lesson.penState();
         h.lesson.reset();
-        QVERIFY(h.view.scene == once);
+        QVERIFY(h.view.shown() == once);
         QCOMPARE(h.lesson.penState().penColour, penOnce.penColour);
         QCOMPARE(h.lesson.penState().memoMode, penOnce.memoMode);
     }
@@ -139,20 +144,21 @@ private slots:
     void resetAfterARunRestoresTheFirstScene()
     {
         Harness h;
-        const Scene first = h.view.scene;
+        const Shown first = h.view.shown();
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
             h.view.setCheck(c, 1);
         h.lesson.start(Scenario::asanBusAutomatic);
-        QVERIFY(!(h.view.scene == first));
+        QVERIFY(!(h.view.shown() == first));
         h.lesson.reset();
         // Only what the reset leaves alone may differ: the boxes' texts and
         // lefts, and the check boxes.
-        Scene after = h.view.scene;
-        after.checks = first.checks;
-        for (std::size_t i = 1; i < after.texts.size(); ++i) {
-            after.texts[i].text = first.texts[i].text;
-            if (i > 1)
-                after.texts[i].left = first.texts[i].left;
+        Shown after = h.view.shown();
+        for (int i = 0; i < kCheckCount; ++i)
+            after.scene[Check(i)] = first.scene[Check(i)];
+        for (TextBox box : {TextBox::timeValue, TextBox::distance, TextBox::secondDistance}) {
+            after.scene[box].text = first.scene[box].text;
+            if (box != TextBox::timeValue)
+                after.scene[box].at.x = first.scene[box].at.x;
         }
         QVERIFY(after == first);
         QCOMPARE(h.minute(), 81); // the reset leaves the clock alone

@@ -34,10 +34,10 @@ private slots:
         h.lesson.toggleMemo();
         h.lesson.choosePen(index);
         QCOMPARE(int(h.lesson.penState().penColour), colour);
-        QCOMPARE(h.view.scene.penWidth, width);
+        QCOMPARE(h.view.panel.penWidth, width);
         h.lesson.penPressed(100, 100);
         h.lesson.penMoved(120, 130);
-        const PanelSegment &seg = h.view.scene.segments.back();
+        const PanelSegment &seg = h.view.panel.segments.back();
         QVERIFY(seg.colour);
         QCOMPARE(QString::asprintf("#%02x%02x%02x", seg.colour->r, seg.colour->g, seg.colour->b), rgb);
         QCOMPARE(seg.width, width);
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!h.lesson.penState().memoMode);
         // The toggle keeps the pen.
         QCOMPARE(int(h.lesson.penState().penColour), 9);
-        QCOMPARE(h.view.scene.penWidth, 6);
+        QCOMPARE(h.view.panel.penWidth, 6);
     }
 
     void memoOffIgnoresStrokes()
@@ -69,7 +69,7 @@ private slots:
         h.lesson.penPressed(10, 10);
         h.lesson.penMoved(50, 50);
         h.lesson.penReleased();
-        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(h.view.panel.segments.empty());
         QVERIFY(!h.lesson.penState().penDown);
     }
 
@@ -80,7 +80,7 @@ private slots:
         h.lesson.penPressed(10, 10);
         h.lesson.penReleased();
         h.lesson.penMoved(30, 30); // no button held now
-        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void strokeIsAChainOfSegments()
@@ -92,7 +92,7 @@ private slots:
         h.lesson.toggleMemo();
         h.lesson.penMoved(30.75f, 21.5f);
         h.lesson.penMoved(40, 60);
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(2));
         // x as delivered, y rounded with a half to the even row.
         QCOMPARE(segs[0].from, (PointF{10.25f, 20}));
@@ -109,7 +109,7 @@ private slots:
         h.lesson.penPressed(10, 10);
         h.lesson.penReleased();
         h.lesson.penMoved(40, 40);
-        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void farOutsideThePanelStaysSafe()
@@ -130,13 +130,13 @@ private slots:
         h.lesson.penPressed(10, 10);
         h.lesson.penMoved(40, 40);
         h.lesson.reset();
-        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(h.view.panel.segments.empty());
         QCOMPARE(int(h.lesson.penState().penColour), 12);
-        QCOMPARE(h.view.scene.penWidth, 3);
+        QCOMPARE(h.view.panel.penWidth, 3);
         QVERIFY(!h.lesson.penState().memoMode);
         QVERIFY(!h.lesson.penState().penDown); // the stroke has ended too
         h.lesson.penMoved(60, 60);
-        QVERIFY(h.view.scene.segments.empty());
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void drawingWhileARunPlays()
@@ -151,7 +151,7 @@ private slots:
         h.atMinute(22, 1, [&] { h.lesson.penReleased(); });
         h.lesson.start(Scenario::asanAutomatic);
         // The stroke sits among the trace's segments in the order they ran.
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(82));
         QCOMPARE(segs[22].from, (PointF{300, 300}));
         QCOMPARE(segs[22].colour, (std::optional<Rgb>{Rgb{0, 0, 255}}));

@@ -56,7 +56,7 @@ private slots:
         h.lesson.start(Scenario::asanAutomatic);
         // On the panel b1's reset wiped: B-san's line, then A-san's from
         // its minute-30 point straight to minute 65.
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(54 + 16));
         QCOMPARE(segs[54].from, (PointF{280, 190}));
         QCOMPARE(segs[54].to, (PointF{525, 365}));
@@ -93,7 +93,7 @@ private slots:
         h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.reset(); });
         h.lesson.start(Scenario::asanManual);
         QCOMPARE(h.minute(), 81);
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.front().from, (PointF{105, 65})); // minute 5's point
         QCOMPARE(segs.front().to, (PointF{525, 365}));  // straight to minute 65
         QCOMPARE(segs.size(), std::size_t(16));
@@ -114,24 +114,24 @@ private slots:
     void resetInsideAManualWaitAdvancesOneMinute()
     {
         Harness h;
-        Scene afterReset;
+        Shown afterReset;
         h.autoNext = true;
         h.atMinute(10, 1, [&] {
             h.autoNext = false;
             h.lesson.reset();
         });
         h.atMinute(11, 1, [&] {
-            afterReset = h.view.scene;
+            afterReset = h.view.shown();
             h.lesson.quit();
         });
         h.lesson.start(Scenario::asanManual);
         // The wiped panel holds one segment, from minute 10 to minute 11,
         // and the run waits again with "次" enabled.
-        QCOMPARE(afterReset.segments.size(), std::size_t(1));
-        QCOMPARE(afterReset.segments[0].from, (PointF{140, 90}));
-        QCOMPARE(afterReset.segments[0].to, (PointF{147, 95}));
-        QVERIFY(afterReset.enabled[std::size_t(Control::next)]);
-        QCOMPARE(afterReset.texts[0].text, std::string(" 11"));
+        QCOMPARE(afterReset.panel.segments.size(), std::size_t(1));
+        QCOMPARE(afterReset.panel.segments[0].from, (PointF{140, 90}));
+        QCOMPARE(afterReset.panel.segments[0].to, (PointF{147, 95}));
+        QVERIFY(afterReset.scene[Control::next].enabled);
+        QCOMPARE(afterReset.scene[TextBox::minute].text, std::string(" 11"));
     }
 
     void simInsideAWaitWipesAndTheRunCarriesOn()
@@ -142,8 +142,8 @@ private slots:
             h.lesson.simulationToggled();
         });
         h.lesson.start(Scenario::busAutomatic);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(40));
-        QCOMPARE(h.view.scene.segments.front().from, (PointF{350, 240}));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(40));
+        QCOMPARE(h.view.panel.segments.front().from, (PointF{350, 240}));
         QVERIFY(h.view.visible(Figure::bus));
         QCOMPARE(h.view.top(Figure::bus), 104.f); // moved again after the reset parked it
     }

@@ -59,7 +59,7 @@ struct Stillness {
     }
 };
 
-bool cueShown(const Harness &h) { return h.view.scene.textBacks[0] == kPauseCue; }
+bool cueShown(const Harness &h) { return h.view.scene[TextBox::minute].colour == kPauseCue; }
 
 } // namespace
 
@@ -136,7 +136,7 @@ private slots:
         // Resumed: "次" as designed, the cue gone, and nothing lost or added.
         QCOMPARE(h.minute(), endMinute);
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // The time held does not count: resumed, the wait sleeps what it had left.
@@ -144,7 +144,8 @@ private slots:
     {
         FakeView view;
         ScriptedPump pump;
-        StepClock clock{view, pump};
+        SceneKeeper scene{view, LessonLayout::laidOutScene()};
+        StepClock clock{scene, pump};
         pump.onPump = [&] {
             if (pump.pumps == 1) {
                 clock.setPaused(true); // P, 30 ms into the wait
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.minute(), reference.minute());
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // "初期画面" keeps its meaning while paused, and the pause survives it:
@@ -224,7 +225,7 @@ private slots:
         s.afterPumps(10, [&] {
             const int clears = h.view.clears;
             h.lesson.reset();
-            clearedAndStillPaused = h.view.clears == clears + 1 && h.view.scene.segments.empty()
+            clearedAndStillPaused = h.view.clears == clears + 1 && h.view.panel.segments.empty()
                 && h.view.text(TextBox::minute).text == "0" && h.lesson.paused() && cueShown(h)
                 && h.view.isEnabled(Control::next);
             still = Stillness::of(h);
@@ -239,7 +240,7 @@ private slots:
         QVERIFY(clearedAndStillPaused);
         QVERIFY(heldAfterReset);
         QCOMPARE(h.minute(), 81);
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(60));
         QCOMPARE(segs.front().from, (PointF{210, 140})); // minute 20's point
         QCOMPARE(segs.front().to, (PointF{217, 145}));
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(cueShown(h));
         h.lesson.togglePause();
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // With no run going the pause only shows: the cue and "次" enabled;
@@ -312,8 +313,8 @@ private slots:
         const Scene before = h.view.scene;
         h.lesson.togglePause();
         Scene expected = before;
-        expected.textBacks[0] = kPauseCue;
-        expected.enabled[std::size_t(Control::next)] = true;
+        expected[TextBox::minute].colour = kPauseCue;
+        expected[Control::next].enabled = true;
         QVERIFY(h.view.scene == expected);
         QCOMPARE(h.pump.pumps, 0);
         h.lesson.togglePause();

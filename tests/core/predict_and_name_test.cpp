@@ -35,8 +35,8 @@ struct Box {
 
 Box labelBox(const FakeView &view, Figure mover)
 {
-    const HeadLabelState &label = view.headLabel(mover);
-    return {label.topLeft.x, label.topLeft.y, kHeadLabels[std::size_t(mover)].width, kHeadLabelHeight};
+    const ItemShown &label = view.headLabel(mover);
+    return {label.at.x, label.at.y, kHeadLabels[std::size_t(mover)].width, kHeadLabelHeight};
 }
 
 } // namespace
@@ -68,7 +68,7 @@ private slots:
         std::size_t shownWhileHidden = 99;
         float busTopWhileHidden = 0;
         h.atMinute(40, 1, [&] {
-            shownWhileHidden = h.view.scene.segments.size();
+            shownWhileHidden = h.view.panel.segments.size();
             busTopWhileHidden = h.view.top(Figure::bus);
         });
         if (showAt >= 0)
@@ -77,11 +77,11 @@ private slots:
         QCOMPARE(shownWhileHidden, std::size_t(0));
         QCOMPARE(busTopWhileHidden, graph::figureTop(float(busAt(40).point.y)));
         if (showAt < 0) {
-            QVERIFY(h.view.scene.cues[int(Cue::traceHidden)]);
+            QVERIFY(h.view.scene[Cue::traceHidden].visible);
             h.lesson.handle(kHide);
         }
-        QVERIFY(!h.view.scene.cues[int(Cue::traceHidden)]);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(!h.view.scene[Cue::traceHidden].visible);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // The pen still draws while the trace is hidden; the reset and nested
@@ -99,12 +99,12 @@ private slots:
         });
         h.lesson.start(Scenario::asanAutomatic);
         QVERIFY(!h.lesson.tracesShown());
-        QVERIFY(h.view.scene.cues[int(Cue::traceHidden)]);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+        QVERIFY(h.view.scene[Cue::traceHidden].visible);
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
         h.lesson.reset();
         QVERIFY(!h.lesson.tracesShown());
         h.lesson.handle(kHide);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0)); // the reset wiped the trace
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0)); // the reset wiped the trace
     }
 
     // Shift held: one straight stroke from the press to the release, shown
@@ -117,21 +117,20 @@ private slots:
         h.lesson.handle({CommandKind::penPressed, 1, {100, 400}});
         h.lesson.handle(Command::pen(CommandKind::penMoved, {300, 250}));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {500, 100}));
-        const LineState preview = h.view.line(Line::penPreview);
-        const auto look = h.view.scene.lineLooks[int(Line::penPreview)];
-        const std::size_t whileDragged = h.view.scene.segments.size();
+        const ItemShown preview = h.view.line(Line::penPreview);
+        const std::size_t whileDragged = h.view.panel.segments.size();
         h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
         QCOMPARE(whileDragged, std::size_t(0));
         QVERIFY(preview.visible);
-        QCOMPARE(preview.from, (PointF{100, 400}));
+        QCOMPARE(preview.at, (PointF{100, 400}));
         QCOMPARE(preview.to, (PointF{500, 100}));
-        QCOMPARE(look.first, classicColour(9));
-        QCOMPARE(look.second, 6);
+        QCOMPARE(preview.colour, classicColour(9));
+        QCOMPARE(preview.width, 6);
         QVERIFY(!h.view.line(Line::penPreview).visible);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(1));
-        QCOMPARE(h.view.scene.segments.front(), (PanelSegment{{100, 400}, {500, 100}, 6, classicColour(9)}));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(1));
+        QCOMPARE(h.view.panel.segments.front(), (PanelSegment{{100, 400}, {500, 100}, 6, classicColour(9)}));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
     }
 
     // At the minute-30 meeting both names read: neither covers the other,
@@ -187,13 +186,13 @@ private slots:
         QVERIFY(h.lesson.lineNamesShown());
     }
 
-    // Off as designed: no name is ever shown, and no call made for one.
+    // Off as designed: no name is ever shown, nor moved from where it is laid out.
     void namesAreOffAsDesigned()
     {
         Harness h;
         h.lesson.start(Scenario::asanBusAutomatic);
-        QVERIFY(!h.view.headLabel(Figure::asan).visible);
-        QCOMPARE(h.view.headLabel(Figure::asan).topLeft, (PointF{}));
+        for (Figure mover : {Figure::asan, Figure::bsan, Figure::bus})
+            QVERIFY(h.view.headLabel(mover) == LessonLayout::laidOutScene()[HeadLabel{mover}]);
     }
 };
 

@@ -12,7 +12,11 @@ namespace {
 struct ClockRig {
     FakeView view;
     ScriptedPump pump;
-    StepClock clock{view, pump};
+    SceneKeeper scene{view, LessonLayout::laidOutScene()};
+    PresentingPump presenting{scene, pump};
+    StepClock clock{scene, presenting};
+
+    bool nextEnabled() const { return scene.scene()[Control::next].enabled; }
 };
 
 } // namespace
@@ -93,7 +97,7 @@ private slots:
         QCOMPARE(rig.pump.pumps, 1);
         QCOMPARE(rig.pump.sleepLimits.front(), 0); // and does not sleep
         QVERIFY(!rig.clock.state().stepReleased);
-        QVERIFY(rig.view.isEnabled(Control::next));
+        QVERIFY(rig.nextEnabled());
     }
 
     void manualWaitSleepsUntilNext()
@@ -106,16 +110,16 @@ private slots:
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.sleepLimits, (std::vector<int>{-1, -1, -1}));
         QVERIFY(!rig.clock.state().stepReleased);
-        QVERIFY(!rig.view.isEnabled(Control::next)); // its own click disabled it
+        QVERIFY(!rig.nextEnabled()); // its own click disabled it
     }
 
     void manualWaitAtTheLastMinuteOnlyDisablesNext()
     {
         ClockRig rig;
-        rig.view.setEnabled(Control::next, true);
+        rig.scene.setEnabled(Control::next, true);
         rig.clock.manualWait(80, 80);
         QCOMPARE(rig.pump.pumps, 0);
-        QVERIFY(!rig.view.isEnabled(Control::next));
+        QVERIFY(!rig.nextEnabled());
     }
 
     void waitsReturnAtOnceWhenTheProgramEnds()

@@ -21,9 +21,9 @@ void drawStroke(Lesson &lesson, PointF from, float dx)
     lesson.handle(Command::pen(CommandKind::penReleased, {}));
 }
 
-std::size_t strokeSegments(const Scene &scene, Rgb colour)
+std::size_t strokeSegments(const Shown &shown, Rgb colour)
 {
-    return std::size_t(std::count_if(scene.segments.begin(), scene.segments.end(),
+    return std::size_t(std::count_if(shown.panel.segments.begin(), shown.panel.segments.end(),
                                      [colour](const PanelSegment &s) { return s.colour == colour; }));
 }
 
@@ -54,17 +54,17 @@ private slots:
 
         Harness h;
         h.autoNext = true;
-        Scene forwards, backwards;
+        Shown forwards, backwards;
         int backs = 0;
-        h.at([&] { return h.minute() == 28; }, [&] { forwards = h.view.scene; });
+        h.at([&] { return h.minute() == 28; }, [&] { forwards = h.view.shown(); });
         h.at([&] { return h.minute() == 30; }, [&] { ++backs; h.lesson.handle(kBack); });
         h.at([&] { return h.minute() == 29 && backs == 1; }, [&] { ++backs; h.lesson.handle(kBack); });
-        h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.scene; });
+        h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.shown(); });
         h.lesson.start(scenario);
         QCOMPARE(backs, 2);
         QVERIFY(backwards == forwards);
         QVERIFY(h.view.isEnabled(Control::next) == reference.view.isEnabled(Control::next));
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // Back stops at the run's first wait for "次": minute 1, or 11 for B-san.
@@ -120,27 +120,24 @@ private slots:
     void automaticRunStepsBackOnlyWhilePaused()
     {
         Harness h;
-        Scene forwards, backwards;
+        Shown forwards, backwards;
         std::vector<int> minutes;
-        h.atMinute(4, 1, [&] { forwards = h.view.scene; });
+        h.atMinute(4, 1, [&] { forwards = h.view.shown(); });
         h.atMinute(5, 1, [&] {
             h.lesson.handle(kBack); // not held: nothing
             h.lesson.togglePause();
         });
         h.at([&] { return h.lesson.paused() && h.minute() == 5; }, [&] { h.lesson.handle(kBack); });
         h.at([&] { return h.lesson.paused() && h.minute() == 4; }, [&] {
-            backwards = h.view.scene;
+            backwards = h.view.shown();
             h.lesson.togglePause();
         });
         h.lesson.start(Scenario::asanAutomatic);
         QCOMPARE(h.minute(), 81);
         // The pause's cue and its "次" aside, minute 4 as it first was.
-        backwards.textBacks = forwards.textBacks;
-        backwards.enabled = forwards.enabled;
-        QVERIFY(backwards.figureTop == forwards.figureTop);
-        QVERIFY(backwards.lines == forwards.lines);
-        QVERIFY(backwards.texts == forwards.texts);
-        QVERIFY(backwards.segments == forwards.segments);
+        backwards.scene[TextBox::minute].colour = forwards.scene[TextBox::minute].colour;
+        backwards.scene[Control::next] = forwards.scene[Control::next];
+        QVERIFY(backwards.panel.segments == forwards.panel.segments);
         QVERIFY(backwards == forwards);
     }
 
@@ -157,7 +154,7 @@ private slots:
             h.lesson.handle(kBack);
             back = true;
         });
-        h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.scene, kRed); });
+        h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.shown(), kRed); });
         h.lesson.start(Scenario::asanManual);
         QCOMPARE(inkAfterBack, std::size_t(3));
     }
@@ -168,29 +165,29 @@ private slots:
     {
         Harness reference;
         reference.autoNext = true;
-        Scene plain;
-        reference.atMinute(20, 1, [&] { plain = reference.view.scene; });
+        Shown plain;
+        reference.atMinute(20, 1, [&] { plain = reference.view.shown(); });
         reference.lesson.start(Scenario::asanManual);
 
         Harness h;
         h.autoNext = true;
-        Scene drawn, undone, redone;
+        Shown drawn, undone, redone;
         h.atMinute(10, 1, [&] {
             h.lesson.toggleMemo();
             drawStroke(h.lesson, {200, 300}, 15);
         });
         h.atMinute(20, 1, [&] {
-            drawn = h.view.scene;
+            drawn = h.view.shown();
             h.lesson.handle(Command::of(CommandKind::undoInk));
-            undone = h.view.scene;
+            undone = h.view.shown();
             h.lesson.handle(Command::of(CommandKind::undoInk)); // nothing more to take back
             h.lesson.handle(Command::of(CommandKind::redoInk));
-            redone = h.view.scene;
+            redone = h.view.shown();
         });
         h.lesson.start(Scenario::asanManual);
         QCOMPARE(strokeSegments(drawn, kRed), std::size_t(3));
-        QCOMPARE(undone.segments, plain.segments);
-        QCOMPARE(redone.segments, drawn.segments);
+        QCOMPARE(undone.panel.segments, plain.panel.segments);
+        QCOMPARE(redone.panel.segments, drawn.panel.segments);
     }
 
     // What an eraser stroke covered comes back when it is taken back.
@@ -198,31 +195,31 @@ private slots:
     {
         Harness h;
         h.lesson.start(Scenario::asanAutomatic);
-        const auto trace = h.view.scene.segments;
+        const auto trace = h.view.panel.segments;
         h.lesson.toggleMemo();
         h.lesson.choosePen(7); // the bold eraser
         drawStroke(h.lesson, {60, 30}, 200);
-        QVERIFY(h.view.scene.segments != trace);
+        QVERIFY(h.view.panel.segments != trace);
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments, trace);
+        QCOMPARE(h.view.panel.segments, trace);
     }
 
     void clearInkThenUndo()
     {
         Harness h;
         h.lesson.start(Scenario::asanAutomatic);
-        const auto trace = h.view.scene.segments;
+        const auto trace = h.view.panel.segments;
         h.lesson.toggleMemo();
         drawStroke(h.lesson, {100, 100}, 20);
         drawStroke(h.lesson, {300, 300}, -20);
-        const auto inked = h.view.scene.segments;
+        const auto inked = h.view.panel.segments;
         h.lesson.handle(Command::of(CommandKind::clearInk));
-        QCOMPARE(h.view.scene.segments, trace);
+        QCOMPARE(h.view.panel.segments, trace);
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments, inked);
+        QCOMPARE(h.view.panel.segments, inked);
         // One more undo takes back the second stroke, as before the clearing.
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
     }
 
     void historyKeepsAHundredStrokesAndTheResetClearsIt()
@@ -233,14 +230,14 @@ private slots:
             drawStroke(h.lesson, {float(100 + i), 50}, 1);
         for (int i = 0; i < 120; ++i)
             h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(0));
         h.lesson.handle(Command::of(CommandKind::redoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
 
         h.lesson.reset();
         h.lesson.handle(Command::of(CommandKind::redoInk));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
     }
 
     // A new stroke after an undo: what was taken back is gone for good.
@@ -252,8 +249,8 @@ private slots:
         h.lesson.handle(Command::of(CommandKind::undoInk));
         drawStroke(h.lesson, {300, 100}, 10);
         h.lesson.handle(Command::of(CommandKind::redoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
-        QCOMPARE(h.view.scene.segments.front().from, (PointF{300, 100}));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
+        QCOMPARE(h.view.panel.segments.front().from, (PointF{300, 100}));
     }
 
     // A gesture's first finger draws nothing, and leaves nothing to undo.
@@ -266,9 +263,9 @@ private slots:
         h.lesson.handle(Command::pen(CommandKind::penMoved, {302, 301}));
         h.lesson.handle(Command::of(CommandKind::penCancelled));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {320, 320}));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(0));
     }
 };
 

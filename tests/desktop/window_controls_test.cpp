@@ -140,7 +140,10 @@ private slots:
     {
         Shell shell;
         shell.click("Command5");
-        shell.view.setTextTop(TextBox::timeValue, 200);
+        // No command brings the box there with the pen on: the window is shown it.
+        Scene moved = shell.lesson.scene();
+        moved[TextBox::timeValue].at.y = 200;
+        shell.view.present(moved, shell.lesson.scene());
         QWindow *window = shell.window.windowHandle();
         const QPoint onBox = kPanelOrigin + QPoint(160 + 20, 200 + 14);
         QTest::mousePress(window, Qt::LeftButton, {}, onBox);

@@ -2,7 +2,7 @@
 
 #include "lesson/scenario/motion.h"
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 #include <array>
 #include <optional>
@@ -38,7 +38,7 @@ inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
 // last.
 class StepOverlays {
 public:
-    StepOverlays(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
+    StepOverlays(SceneKeeper &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
 
     void showMinute(int minute);
     void placeFigure(const MoverControls &mover, const MoverPosition &at);
@@ -68,7 +68,7 @@ public:
 private:
     bool checked(Check check) const { return view_.isChecked(check); }
 
-    LessonView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     bool namesShown_ = false;
     std::array<std::optional<PointF>, kFigureCount> heads_{};

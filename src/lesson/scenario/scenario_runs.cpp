@@ -14,7 +14,7 @@ constexpr float kParkY = graph::kParkY;
 
 } // namespace
 
-ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock,
+ScenarioRuns::ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock,
                            InitialScreen &initialScreen, StepOverlays &overlays)
     : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays)
 {
@@ -44,7 +44,7 @@ void ScenarioRuns::run(Scenario scenario)
 
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
 {
-    run.history.record({clock_.minute(), view_.record(), drawing_.traceCount(), run.points,
+    run.history.record({clock_.minute(), view_.scene(), drawing_.traceCount(), run.points,
                         initialScreen_.screen()});
     for (;;) {
         const bool backAllowed = run.history.canStepBack(initialScreen_.screen());
@@ -61,7 +61,7 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
         const RunFrame &frame = run.history.current();
         clock_.setMinute(frame.minute);
         run.points = frame.points;
-        view_.show(frame.scene);
+        showAgain(frame.scene, view_.scene());
         drawing_.keepTraces(frame.traces);
         overlays_.showHeads(run.points.heads, frame.minute);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/recording_view.h"
+#include "lesson/base/scene_keeper.h"
 #include "lesson/base/scenario.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/motion.h"
@@ -22,7 +22,7 @@ public:
     // stack a nested event dispatch; a scenario click past this is ignored.
     static constexpr int kMaxDepth = 200;
 
-    ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
+    ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
                  StepOverlays &overlays);
 
     void run(Scenario scenario);
@@ -62,7 +62,7 @@ private:
     // the minute before as it was first shown, and waits there.
     void wait(Run &run, Pace pace, int lastMinute);
 
-    RecordingView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     StepClock &clock_;
     InitialScreen &initialScreen_;

@@ -52,7 +52,7 @@ private:
     int outerRequested_;
 };
 
-StepClock::StepClock(LessonView &view, EventPump &pump) : view_(view), pump_(pump) {}
+StepClock::StepClock(SceneKeeper &view, EventPump &pump) : view_(view), pump_(pump) {}
 
 void StepClock::reset()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 #include <cstdint>
 
@@ -37,7 +37,7 @@ public:
         bool ended = false;
     };
 
-    StepClock(LessonView &view, EventPump &pump);
+    StepClock(SceneKeeper &view, EventPump &pump);
     const State &state() const { return state_; }
 
     int minute() const { return state_.minute; }
@@ -90,7 +90,7 @@ private:
 
     void showNext();
 
-    LessonView &view_;
+    SceneKeeper &view_;
     EventPump &pump_;
     State state_;
     bool nextEnabled_ = true;   // "次" as designed, pause aside

@@ -292,6 +292,86 @@ const char *LessonLayout::gridLineName(int index)
     return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
 }
 
+const char *LessonLayout::name(int sceneItem)
+{
+    const int i = indexInRole(sceneItem);
+    switch (rangeOf(sceneItem).role) {
+    case ItemRole::figure: return name(Figure(i));
+    case ItemRole::line: return name(Line(i));
+    case ItemRole::gridLine: return gridLineName(i + 1);
+    case ItemRole::textBox: return name(TextBox(i));
+    case ItemRole::control: return name(Control(i));
+    case ItemRole::cue: return name(Cue(i));
+    case ItemRole::headLabel: return kHeadLabelEntries[std::size_t(i)].name;
+    case ItemRole::checkBox: return name(Check(i));
+    }
+    return "";
+}
+
+namespace {
+
+template <class Table>
+auto *byName(const Table &table, std::string_view name)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [name](const auto &e) { return e.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+ItemShown laidOutLine(LineEnds ends, Rgb colour, int width, bool visible)
+{
+    ItemShown line;
+    line.at = ends.from;
+    line.to = ends.to;
+    line.visible = visible;
+    line.width = width;
+    line.colour = colour;
+    return line;
+}
+
+ItemShown laidOutAt(Rect rect, bool visible)
+{
+    ItemShown item;
+    item.at = {float(rect.x), float(rect.y)};
+    item.visible = visible;
+    return item;
+}
+
+// An item as the tables lay it out: a painted item, a panel line, a
+// control or a line's name, whichever bears its name.
+ItemShown laidOut(int item)
+{
+    const std::string_view name = LessonLayout::name(item);
+    const bool grid = rangeOf(item).role == ItemRole::gridLine;
+    if (const PaintedItem *painted = byName(kWindowItems, name)) {
+        return painted->kind == ItemKind::line
+                   ? laidOutLine(painted->line, painted->fore, painted->penWidth, painted->visible)
+                   : laidOutAt(painted->rect, painted->visible);
+    }
+    // A grid line starts as a hidden copy of the template.
+    if (const PanelLineEntry *line = byName(kPanelLines, grid ? LessonLayout::kGridTemplate : name))
+        return laidOutLine(line->line, line->colour, line->width, !grid);
+    if (const ControlEntry *control = byName(kControls, name)) {
+        ItemShown shown = laidOutAt(control->rect, true);
+        shown.checked = control->initialValue != 0;
+        if (control->kind == ControlKind::textBox)
+            shown.text = control->text;
+        return shown;
+    }
+    if (const HeadLabelEntry *label = byName(kHeadLabelEntries, name))
+        return laidOutAt(label->rect, false);
+    return {};
+}
+
+} // namespace
+
+Scene LessonLayout::laidOutScene()
+{
+    Scene scene;
+    for (int i = 0; i < kSceneItemCount; ++i)
+        scene.items[std::size_t(i)] = laidOut(i);
+    return scene;
+}
+
 const char *LessonLayout::kindName(ItemKind kind)
 {
     switch (kind) {

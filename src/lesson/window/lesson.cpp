@@ -11,12 +11,19 @@ namespace {
 // steps the held run: seen from the back row, and nothing moves.
 Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
+// The window is shown the scene as a command left it.
+struct PresentAfter {
+    SceneKeeper &scene;
+    ~PresentAfter() { scene.present(); }
+};
+
 } // namespace
 
 Lesson::Lesson(LessonView &view, EventPump &pump)
-    : view_(view),
-      drawing_(view_),
-      clock_(view_, pump),
+    : view_(view, LessonLayout::laidOutScene()),
+      pump_(view_, pump),
+      drawing_(view),
+      clock_(view_, pump_),
       memo_(view_, drawing_),
       overlays_(view_, drawing_),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
@@ -26,7 +33,11 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
 
 Lesson::~Lesson() = default;
 
-void Lesson::load() { initialScreen_->load(); }
+void Lesson::load()
+{
+    initialScreen_->load();
+    view_.present();
+}
 
 void Lesson::handle(const Command &command)
 {
@@ -62,12 +73,18 @@ void Lesson::handle(const Command &command)
     case K::toggleTrace: toggleTrace(); break;
     case K::toggleLineNames: toggleLineNames(); break;
     }
+    view_.present();
 }
 
-void Lesson::reset() { initialScreen_->reset(); }
+void Lesson::reset()
+{
+    const PresentAfter presented{view_};
+    initialScreen_->reset();
+}
 
 void Lesson::simulationToggled()
 {
+    const PresentAfter presented{view_};
     reset();
     // With the figures off, the graph trace is switched on.
     if (!view_.isChecked(Check::simulation))
@@ -85,10 +102,15 @@ void Lesson::quit()
     view_.closeWindow();
 }
 
-void Lesson::next() { clock_.releaseStep(); }
+void Lesson::next()
+{
+    const PresentAfter presented{view_};
+    clock_.releaseStep();
+}
 
 void Lesson::togglePause()
 {
+    const PresentAfter presented{view_};
     if (clock_.ended())
         return;
     const bool paused = !clock_.paused();
@@ -96,24 +118,53 @@ void Lesson::togglePause()
     clock_.setPaused(paused);
 }
 
-void Lesson::start(Scenario scenario) { runs_->run(scenario); }
+void Lesson::start(Scenario scenario)
+{
+    const PresentAfter presented{view_};
+    runs_->run(scenario);
+}
 
 int Lesson::runDepth() const { return runs_->depth(); }
 
-void Lesson::toggleMemo() { memo_.toggleMemo(); }
+void Lesson::toggleMemo()
+{
+    const PresentAfter presented{view_};
+    memo_.toggleMemo();
+}
 
-void Lesson::choosePen(int index) { memo_.choosePen(index); }
+void Lesson::choosePen(int index)
+{
+    const PresentAfter presented{view_};
+    memo_.choosePen(index);
+}
 
-void Lesson::penPressed(float x, float y, bool straight) { memo_.penPressed(x, y, straight); }
+void Lesson::penPressed(float x, float y, bool straight)
+{
+    const PresentAfter presented{view_};
+    memo_.penPressed(x, y, straight);
+}
 
-void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
+void Lesson::penMoved(float x, float y)
+{
+    const PresentAfter presented{view_};
+    memo_.penMoved(x, y);
+}
 
-void Lesson::penReleased() { memo_.penReleased(); }
+void Lesson::penReleased()
+{
+    const PresentAfter presented{view_};
+    memo_.penReleased();
+}
 
-void Lesson::stepBack() { clock_.stepBack(); }
+void Lesson::stepBack()
+{
+    const PresentAfter presented{view_};
+    clock_.stepBack();
+}
 
 void Lesson::toggleTrace()
 {
+    const PresentAfter presented{view_};
     const bool hide = drawing_.tracesShown();
     // The names would give the lines away: they hide with them.
     drawing_.showTraces(!hide);
@@ -121,6 +172,10 @@ void Lesson::toggleTrace()
     view_.setCueVisible(Cue::traceHidden, hide);
 }
 
-void Lesson::toggleLineNames() { overlays_.setNamesShown(!overlays_.namesShown()); }
+void Lesson::toggleLineNames()
+{
+    const PresentAfter presented{view_};
+    overlays_.setNamesShown(!overlays_.namesShown());
+}
 
 } // namespace lesson

@@ -2,7 +2,7 @@
 
 #include "lesson/base/command.h"
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/recording_view.h"
+#include "lesson/base/scene_keeper.h"
 #include "lesson/base/view.h"
 #include "lesson/memo/memo_pen.h"
 #include "lesson/scenario/overlays.h"
@@ -16,8 +16,9 @@ class InitialScreen;
 class ScenarioRuns;
 
 // The lesson window's behaviour. The shells hand every command of a
-// control, a key or the pen to handle(); everything the lesson shows goes
-// back through LessonView.
+// control, a key or the pen to handle(); what the window shows is the
+// lesson's Scene, handed to LessonView once a command is done and before
+// every wait.
 class Lesson {
 public:
     Lesson(LessonView &view, EventPump &pump);
@@ -73,9 +74,11 @@ public:
     const MemoPen::State &penState() const { return memo_.state(); }
     // What the panel's persistent drawing holds, for a shell to draw again.
     const PanelDrawing &drawing() const { return drawing_; }
+    const Scene &scene() const { return view_.scene(); }
 
 private:
-    RecordingView view_;
+    SceneKeeper view_;
+    PresentingPump pump_;
     PanelDrawing drawing_;
     StepClock clock_;
     MemoPen memo_;

@@ -46,9 +46,8 @@ struct Rig : DesktopLesson {
     void everyOverlay()
     {
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            view.setChecked(c, true);
-        view.setChecked(Check::simulation, true);
-        lesson.simulationToggled();
+            lesson.handle(Command::check(c));
+        lesson.handle(Command::of(CommandKind::toggleSimulation));
     }
 };
 

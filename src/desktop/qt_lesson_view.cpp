@@ -7,7 +7,6 @@
 #include "desktop/qt_convert.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 
@@ -30,9 +29,6 @@ QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*wi
         else
             handle = {&surface_.lines(), surface_.lines().find(qname), nullptr, {}};
     }
-    for (int i = 0; i < kCheckCount; ++i)
-        checkBoxes_[std::size_t(i)] = window.control<QCheckBox>(LessonLayout::name(Check(i)));
-    speedBox_ = window.control<QComboBox>(LessonLayout::kSpeedBox);
 }
 
 void QtLessonView::present(const Scene &now, const Scene &before)
@@ -74,6 +70,8 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
             showText(static_cast<QLineEdit &>(*handle.widget), now, handle.laidOutBack);
         else if (role == ItemRole::control)
             handle.widget->setEnabled(now.enabled);
+        else if (role == ItemRole::checkBox)
+            static_cast<QCheckBox &>(*handle.widget).setChecked(now.checked);
         return;
     }
     PaintedScene::Item *item = handle.item;
@@ -106,18 +104,6 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
         shown.fore != item->fore || shown.penWidth != item->penWidth || shown.enabled != item->enabled)
         handle.scene->change(*item, [&shown](PaintedScene::Item &it) { it = shown; });
 }
-
-bool QtLessonView::isChecked(Check check) const
-{
-    return checkBoxes_[std::size_t(check)]->isChecked();
-}
-
-void QtLessonView::setChecked(Check check, bool checked)
-{
-    checkBoxes_[std::size_t(check)]->setChecked(checked);
-}
-
-std::string QtLessonView::speedText() const { return speedBox_->currentText().toStdString(); }
 
 void QtLessonView::clearPanel() { surface_.clear(); }
 

@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -25,9 +23,6 @@ public:
     explicit QtLessonView(LessonWindow &window);
 
     void present(const Scene &now, const Scene &before) override;
-    bool isChecked(Check check) const override;
-    void setChecked(Check check, bool checked) override;
-    std::string speedText() const override;
     void clearPanel() override;
     void printOnPanel(PointF at, double points, std::string_view utf8, bool centred) override;
     void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) override;
@@ -48,8 +43,6 @@ private:
     LessonWindow &window_;
     PanelSurface &surface_;
     std::array<ItemHandle, kSceneItemCount> items_{};
-    std::array<QCheckBox *, kCheckCount> checkBoxes_{};
-    QComboBox *speedBox_ = nullptr;
 };
 
 } // namespace lesson

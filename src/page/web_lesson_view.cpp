@@ -7,7 +7,6 @@
 #include <emscripten.h>
 
 #include <cmath>
-#include <cstdlib>
 
 EM_JS(void, ll_set_top, (int h, float top), { LL.setTop(h, top); });
 EM_JS(void, ll_set_visible, (int h, int visible), { LL.setVisible(h, visible); });
@@ -18,15 +17,7 @@ EM_JS(void, ll_set_value, (int h, const char *text, int length), { LL.setValue(h
 EM_JS(void, ll_set_back, (int h, int rgb), { LL.setBack(h, rgb); });
 EM_JS(void, ll_move, (int h, int x, int y), { LL.move(h, x, y); });
 EM_JS(void, ll_set_enabled, (int h, int enabled), { LL.setEnabled(h, enabled); });
-EM_JS(int, ll_is_checked, (int h), { return LL.isChecked(h); });
 EM_JS(void, ll_set_checked, (int h, int checked), { LL.setChecked(h, checked); });
-EM_JS(char *, ll_value, (int h), {
-    const text = LL.value(h);
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
 EM_JS(void, ll_clear_panel, (), { LL.clearPanel(); });
 EM_JS(void, ll_print, (float x, float y, int px, const char *text, int length), {
     LL.print(x, y, px, UTF8ToString(text, length));
@@ -56,9 +47,6 @@ WebLessonView::WebLessonView(const PageHandles &handles)
         items_[std::size_t(i)] =
             rangeOf(i).role == ItemRole::gridLine ? ll_copy_line(gridTemplate) : handles[LessonLayout::name(i)];
     }
-    for (int i = 0; i < kCheckCount; ++i)
-        checks_[std::size_t(i)] = handles[LessonLayout::name(Check(i))];
-    speedBox_ = handles[LessonLayout::kSpeedBox];
 }
 
 void WebLessonView::present(const Scene &now, const Scene &before)
@@ -101,20 +89,8 @@ void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before
     case ItemRole::control: ll_set_enabled(h, now.enabled); break;
     case ItemRole::cue: ll_set_visible(h, now.visible); break;
     case ItemRole::headLabel: ll_place_item(h, now.at.x, now.at.y, now.visible); break;
-    case ItemRole::checkBox: break;
+    case ItemRole::checkBox: ll_set_checked(h, now.checked); break;
     }
-}
-
-bool WebLessonView::isChecked(Check check) const { return ll_is_checked(checks_[std::size_t(check)]) != 0; }
-
-void WebLessonView::setChecked(Check check, bool checked) { ll_set_checked(checks_[std::size_t(check)], checked); }
-
-std::string WebLessonView::speedText() const
-{
-    char *text = ll_value(speedBox_);
-    std::string copy(text);
-    std::free(text);
-    return copy;
 }
 
 void WebLessonView::clearPanel() { ll_clear_panel(); }

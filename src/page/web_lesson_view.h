@@ -14,9 +14,6 @@ public:
     explicit WebLessonView(const PageHandles &handles);
 
     void present(const Scene &now, const Scene &before) override;
-    bool isChecked(Check check) const override;
-    void setChecked(Check check, bool checked) override;
-    std::string speedText() const override;
     void clearPanel() override;
     void printOnPanel(PointF at, double points, std::string_view utf8, bool centred) override;
     void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) override;
@@ -28,8 +25,6 @@ private:
 
     // The page's element of each of the scene's items.
     std::array<int, kSceneItemCount> items_{};
-    std::array<int, kCheckCount> checks_{};
-    int speedBox_ = -1;
     int penWidth_ = 1;
 };
 

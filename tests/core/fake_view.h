@@ -46,17 +46,9 @@ struct Shown {
 
 class FakeView final : public LessonView {
 public:
-    FakeView()
-    {
-        for (int i = 0; i < kCheckCount; ++i)
-            checks[std::size_t(i)] = scene[Check(i)].checked;
-    }
-
     // What the lesson last presented; at first, the window as laid out.
     Scene scene = LessonLayout::laidOutScene();
     PanelShown panel;
-    std::array<bool, kCheckCount> checks{};
-    std::string speed = "100";
     int clears = 0;
     int presents = 0;
     bool closed = false;
@@ -70,8 +62,7 @@ public:
     bool visible(Figure f) const { return scene[f].visible; }
     bool isEnabled(Control c) const { return scene[c].enabled; }
     const ItemShown &headLabel(Figure f) const { return scene[HeadLabel{f}]; }
-    bool check(Check c) const { return checks[std::size_t(c)]; }
-    void setCheck(Check c, bool v) { checks[std::size_t(c)] = v; }
+    bool check(Check c) const { return scene[c].checked; }
 
     void present(const Scene &now, const Scene &before) override
     {
@@ -81,9 +72,6 @@ public:
         ++presents;
         scene = now;
     }
-    bool isChecked(Check c) const override { return checks[std::size_t(c)]; }
-    void setChecked(Check c, bool v) override { checks[std::size_t(c)] = v; }
-    std::string speedText() const override { return speed; }
     void clearPanel() override
     {
         ++clears;

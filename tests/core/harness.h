@@ -5,6 +5,7 @@
 // resets inside waits and the tick's wrap run deterministically.
 
 #include "fake_view.h"
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/lesson.h"
 
 #include <QMetaType>
@@ -55,9 +56,18 @@ struct Harness {
 
     explicit Harness(std::string speed = "1")
     {
-        view.speed = std::move(speed);
         pump.onPump = [this] { dispatch(); };
         lesson.load();
+        setSpeed(speed);
+    }
+
+    // The speed box as typed, and a check box clicked where it is not as asked.
+    void setSpeed(std::string_view typed) { lesson.handle({CommandKind::setSpeed, speedMilliseconds(typed), {}}); }
+    void setCheck(Check check, bool on)
+    {
+        if (view.check(check) != on)
+            lesson.handle(check == Check::simulation ? Command::of(CommandKind::toggleSimulation)
+                                                     : Command::check(check));
     }
 
     int minute() const { return lesson.clockState().minute; }

@@ -129,7 +129,7 @@ private slots:
     void twoResetsEqualOne()
     {
         Harness h;
-        h.view.setCheck(Check::simulation, true);
+        h.setCheck(Check::simulation, true);
         h.lesson.toggleMemo();
         h.lesson.choosePen(7);
         h.lesson.reset();
@@ -146,7 +146,7 @@ private slots:
         Harness h;
         const Shown first = h.view.shown();
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, 1);
+            h.setCheck(c, 1);
         h.lesson.start(Scenario::asanBusAutomatic);
         QVERIFY(!(h.view.shown() == first));
         h.lesson.reset();
@@ -167,17 +167,15 @@ private slots:
     void simulationBox()
     {
         Harness h;
-        h.view.setCheck(Check::trace, false);
-        h.view.setCheck(Check::simulation, true); // the box changes before its click
-        h.lesson.simulationToggled();
+        h.setCheck(Check::trace, false);
+        h.setCheck(Check::simulation, true);
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(h.view.visible(f));
         for (Line l : {Line::bsanMapGuide, Line::asanMapGuide, Line::busMapGuide})
             QVERIFY(h.view.line(l).visible);
         QVERIFY(!h.view.check(Check::trace)); // checking sim leaves sen
 
-        h.view.setCheck(Check::simulation, false);
-        h.lesson.simulationToggled();
+        h.setCheck(Check::simulation, false);
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(!h.view.visible(f));
         QVERIFY(h.view.check(Check::trace)); // unchecking it checks sen

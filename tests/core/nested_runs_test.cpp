@@ -138,8 +138,7 @@ private slots:
     {
         Harness h;
         h.atMinute(40, 1, [&] {
-            h.view.setCheck(Check::simulation, true);
-            h.lesson.simulationToggled();
+            h.setCheck(Check::simulation, true);
         });
         h.lesson.start(Scenario::busAutomatic);
         QCOMPARE(h.view.panel.segments.size(), std::size_t(40));

@@ -139,7 +139,7 @@ private slots:
     {
         Harness h;
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, true);
+            h.setCheck(c, true);
         h.lesson.handle(kNames);
         Box a{}, b{};
         PointF aHead{}, bHead{}, aPrevious{}, bPrevious{};

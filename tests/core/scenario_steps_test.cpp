@@ -19,7 +19,7 @@ struct StepAt {
     StepAt(Scenario scenario, int minute)
     {
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, 1);
+            h.setCheck(c, 1);
         h.autoNext = true;
         h.atMinute(minute, 1, [this] {
             shown = h.view.shown();
@@ -243,12 +243,12 @@ private slots:
     void uncheckedOverlaysStayWhereTheyWere()
     {
         Harness h;
-        h.view.setCheck(Check::positionGuides, true);
+        h.setCheck(Check::positionGuides, true);
         h.at([&] { return h.minute() == 20; }, [&] {
-            h.view.setCheck(Check::positionGuides, false);
-            h.view.setCheck(Check::trace, false);
+            h.setCheck(Check::positionGuides, false);
+            h.setCheck(Check::trace, false);
         });
-        h.at([&] { return h.minute() == 29; }, [&] { h.view.setCheck(Check::trace, true); });
+        h.at([&] { return h.minute() == 29; }, [&] { h.setCheck(Check::trace, true); });
         h.lesson.start(Scenario::asanAutomatic);
         // The box was unchecked in the wait after minute 20: the guides stay
         // at minute 20's place for the rest of the run.

@@ -136,7 +136,7 @@ private slots:
     {
         Harness h("10");
         std::vector<std::uint32_t> minuteStarts;
-        h.at([&] { return h.minute() == 3; }, [&] { h.view.speed = "40"; });
+        h.at([&] { return h.minute() == 3; }, [&] { h.setSpeed("40"); });
         std::uint32_t startedAt = h.pump.now;
         h.lesson.start(Scenario::asanAutomatic);
         // 81 waits: 3 and a bit of 10 ms before the change, the rest at 40.

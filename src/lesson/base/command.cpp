@@ -26,6 +26,8 @@ constexpr std::array kCommandNames = {
     CommandName{CommandKind::clearInk, "clearInk"},
     CommandName{CommandKind::toggleTrace, "toggleTrace"},
     CommandName{CommandKind::toggleLineNames, "toggleLineNames"},
+    CommandName{CommandKind::toggleCheck, "toggleCheck"},
+    CommandName{CommandKind::setSpeed, "setSpeed"},
 };
 
 } // namespace

@@ -63,9 +63,8 @@ public:
         now_[HeadLabel{mover}].visible = visible;
     }
 
-    bool isChecked(Check check) const { return view_.isChecked(check); }
-    void setChecked(Check check, bool checked) { view_.setChecked(check, checked); }
-    std::string speedText() const { return view_.speedText(); }
+    bool isChecked(Check check) const { return now_[check].checked; }
+    void setChecked(Check check, bool checked) { now_[check].checked = checked; }
 
     void closeWindow()
     {

@@ -25,12 +25,6 @@ public:
     // as laid out.
     virtual void present(const Scene &now, const Scene &before) = 0;
 
-    virtual bool isChecked(Check check) const = 0;
-    virtual void setChecked(Check check, bool checked) = 0;
-
-    // The current text of the speed box.
-    virtual std::string speedText() const = 0;
-
     // The graph panel's persistent drawing (panel pixels).
     virtual void clearPanel() = 0;
     // Prints text with the top of its line at `at.y`, in the panel's face at

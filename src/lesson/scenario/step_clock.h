@@ -35,6 +35,8 @@ public:
         // The program is ending. Every wait and every run tests it, so
         // nested runs unwind at once without another step.
         bool ended = false;
+        // An automatic wait's milliseconds, as the speed box last said.
+        std::int32_t speedMs = 0;
     };
 
     StepClock(SceneKeeper &view, EventPump &pump);
@@ -48,6 +50,8 @@ public:
     void end() { state_.ended = true; }
     bool ended() const { return state_.ended; }
 
+    void setSpeed(std::int32_t ms) { state_.speedMs = ms; }
+
     void setPaused(bool paused);
     bool paused() const { return state_.paused; }
 
@@ -57,7 +61,7 @@ public:
     // difference is taken modulo 2^32, so a wait across the wrap is exact.
     void delay(std::int32_t ms) { delayFor(ms, false); }
 
-    // Waits for the speed box's milliseconds, read afresh; held, it may end
+    // Waits for the speed box's milliseconds as it last said; held, it may end
     // by a step back when `backAllowed`.
     WaitEnd automaticWait(bool backAllowed = false);
 

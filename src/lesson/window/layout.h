@@ -53,7 +53,7 @@ struct ControlEntry {
     bool rightAligned;
     int initialValue;      // check box 0/1; option button 1 when checked
     int index;             // option button index in the Option1 array, else -1
-    Command command;       // what a click asks of the lesson
+    Command command;       // what a click asks of the lesson; the speed box's, what typing does
 };
 
 // Line items of the graph panel, in panel pixels.

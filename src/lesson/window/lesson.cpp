@@ -2,6 +2,7 @@
 
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/scenario_runs.h"
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/layout.h"
 
 namespace lesson {
@@ -29,6 +30,7 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
       runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
 {
+    clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
 }
 
 Lesson::~Lesson() = default;
@@ -72,6 +74,13 @@ void Lesson::handle(const Command &command)
     case K::clearInk: memo_.clearInk(); break;
     case K::toggleTrace: toggleTrace(); break;
     case K::toggleLineNames: toggleLineNames(); break;
+    case K::toggleCheck:
+        if (command.arg == int(Check::simulation))
+            simulationToggled();
+        else if (command.arg >= 0 && command.arg < kCheckCount)
+            view_.setChecked(Check(command.arg), !view_.isChecked(Check(command.arg)));
+        break;
+    case K::setSpeed: clock_.setSpeed(command.arg); break;
     }
     view_.present();
 }
@@ -85,6 +94,7 @@ void Lesson::reset()
 void Lesson::simulationToggled()
 {
     const PresentAfter presented{view_};
+    view_.setChecked(Check::simulation, !view_.isChecked(Check::simulation));
     reset();
     // With the figures off, the graph trace is switched on.
     if (!view_.isChecked(Check::simulation))

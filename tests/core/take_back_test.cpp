@@ -2,6 +2,7 @@
 // strokes taken back, done again and cleared.
 
 #include "harness.h"
+#include "lesson/window/layout.h"
 
 #include <QTest>
 
@@ -30,6 +31,8 @@ std::size_t strokeSegments(const Shown &shown, Rgb colour)
 constexpr Rgb kRed = Rgb::hex(0xFF0000);
 
 } // namespace
+
+Q_DECLARE_METATYPE(lesson::Check)
 
 class TakeBackTest : public QObject {
     Q_OBJECT
@@ -139,6 +142,74 @@ private slots:
         backwards.scene[Control::next] = forwards.scene[Control::next];
         QVERIFY(backwards.panel.segments == forwards.panel.segments);
         QVERIFY(backwards == forwards);
+    }
+
+    void backShowsTheBoxesAsTickedNow_data()
+    {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<int>("item");
+        QTest::newRow("位置") << Check::positionGuides << sceneItem(Line::asanPanelGuide);
+        QTest::newRow("位置 on the map") << Check::positionGuides << sceneItem(Line::asanMapGuide);
+        QTest::newRow("時間") << Check::timeGuide << sceneItem(Line::timeGuide);
+        QTest::newRow("時間の値") << Check::timeValue << sceneItem(TextBox::timeValue);
+        QTest::newRow("位置の値") << Check::distanceValues << sceneItem(TextBox::distance);
+    }
+    // A box ticked at minute 30 shows its overlay at minute 29 reached
+    // backwards, as a run with the box ticked throughout shows it there.
+    void backShowsTheBoxesAsTickedNow()
+    {
+        QFETCH(Check, check);
+        QFETCH(int, item);
+        Harness reference;
+        reference.autoNext = true;
+        reference.setCheck(check, true);
+        ItemShown expected;
+        reference.atMinute(29, 1, [&] { expected = reference.view.scene.items[std::size_t(item)]; });
+        reference.lesson.start(Scenario::asanManual);
+
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        ItemShown backwards;
+        h.atMinute(30, 1, [&] {
+            h.setCheck(check, true);
+            ++backs;
+            h.lesson.handle(kBack);
+        });
+        h.at([&] { return h.minute() == 29 && backs == 1; },
+             [&] { backwards = h.view.scene.items[std::size_t(item)]; });
+        h.lesson.start(Scenario::asanManual);
+        QVERIFY(expected != LessonLayout::laidOutScene().items[std::size_t(item)]);
+        QVERIFY(backwards == expected);
+    }
+
+    // With グラフ unticked a step back takes no trace away: ticked again, the
+    // run ends with the trace of a run never stepped back, each segment once.
+    void backWithTheTraceUntickedKeepsWhatWasDrawn()
+    {
+        Harness reference;
+        reference.autoNext = true;
+        reference.lesson.start(Scenario::asanManual);
+
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        std::size_t beforeBack = 0, afterBack = 0;
+        h.at([&] { return h.minute() == 30 && backs == 0; }, [&] {
+            beforeBack = h.view.panel.segments.size();
+            h.setCheck(Check::trace, false);
+            ++backs;
+            h.lesson.handle(kBack);
+        });
+        h.at([&] { return h.minute() == 29 && backs == 1; }, [&] {
+            afterBack = h.view.panel.segments.size();
+            ++backs;
+        });
+        h.at([&] { return h.minute() == 30 && backs == 2; }, [&] { h.setCheck(Check::trace, true); });
+        h.lesson.start(Scenario::asanManual);
+        QCOMPARE(backs, 2);
+        QCOMPARE(afterBack, beforeBack);
+        QCOMPARE(h.view.panel.segments, reference.view.panel.segments);
     }
 
     // The ink drawn since stays when the run steps back.

@@ -123,7 +123,7 @@ void InitialScreen::reset()
         view_.setLineVisible(rest.line, simulation);
 
     pen_.reset();
-    overlays_.clearHeads();
+    overlays_.reset();
     ++screen_;
 }
 

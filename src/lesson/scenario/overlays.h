@@ -33,9 +33,11 @@ inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
     {"Ｂ", 26}, {"Ａ", 26}, {"バス", 46},
 }};
 
-// What a step draws. Each overlay reads its check box afresh and does
-// nothing while the box is unchecked, so an overlay stays where it was put
-// last.
+// What a step draws. Each overlay places its items whether its box is
+// ticked or not, and shows them only while it is: an unticked overlay stays
+// where it was shown last. What was placed is kept with each minute of a
+// run, so that stepping back shows that minute's overlays as the boxes are
+// ticked now.
 class StepOverlays {
 public:
     StepOverlays(SceneKeeper &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
@@ -62,11 +64,19 @@ public:
     bool namesShown() const { return namesShown_; }
     // The trace was hidden or shown: the names follow it.
     void refreshHeads() { showHeads(heads_, minute_); }
-    // The reset: no line, no name.
-    void clearHeads();
+    // The reset: no line, no name, and the items placed where the reset put them.
+    void reset();
+
+    // Each overlay's items as last placed, ticked or not.
+    const Scene &placed() const { return placed_; }
+    // A minute shown again: the ticked overlays as `placed` held them then.
+    void showAgain(const Scene &placed);
 
 private:
     bool checked(Check check) const { return view_.isChecked(check); }
+    // Places `part` by `place`, and shows it so while `check` is ticked.
+    template <class Part, class Place>
+    void place(Check check, Part part, Place &&place);
 
     SceneKeeper &view_;
     PanelDrawing &drawing_;
@@ -74,6 +84,7 @@ private:
     std::array<std::optional<PointF>, kFigureCount> heads_{};
     int minute_ = 0;
     std::array<bool, kFigureCount> labelShown_{};
+    Scene placed_;
 };
 
 } // namespace lesson

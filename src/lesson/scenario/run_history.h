@@ -23,6 +23,7 @@ struct RunFrame {
     int traces = 0; // trace segments in the drawing
     RunPoints points;
     int screen = 0; // which initial screen it was drawn on
+    Scene placed;   // each overlay as placed, ticked or not
 };
 
 // Shows a minute of a run again, as `frame` held it, of what the run's steps

@@ -45,7 +45,7 @@ void ScenarioRuns::run(Scenario scenario)
 void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
 {
     run.history.record({clock_.minute(), view_.scene(), drawing_.traceCount(), run.points,
-                        initialScreen_.screen()});
+                        initialScreen_.screen(), overlays_.placed()});
     for (;;) {
         const bool backAllowed = run.history.canStepBack(initialScreen_.screen());
         const StepClock::WaitEnd end = pace == Pace::automatic
@@ -62,7 +62,10 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
         clock_.setMinute(frame.minute);
         run.points = frame.points;
         showAgain(frame.scene, view_.scene());
-        drawing_.keepTraces(frame.traces);
+        overlays_.showAgain(frame.placed);
+        // Unticked, グラフ draws nothing, and so takes nothing back either.
+        if (view_.isChecked(Check::trace))
+            drawing_.keepTraces(frame.traces);
         overlays_.showHeads(run.points.heads, frame.minute);
     }
 }

@@ -61,7 +61,7 @@ void stepCost()
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i)
-        rig.lesson.start(Scenario::asanBusAutomatic);
+        rig.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
     const double perStep = timer.nsecsElapsed() / 1e6 / (runs * 81);
     std::printf("one step, two movers, every overlay, painted: %.3f ms\n", perStep);
 }
@@ -74,7 +74,7 @@ void runAtSpeedZero()
     rig.setSpeed("0");
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.start(Scenario::asanBusAutomatic);
+    rig.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
     QCoreApplication::processEvents(); // the paint the run leaves pending
     std::printf("whole run at speed 0 (81 steps, then one paint): %.2f ms\n", timer.nsecsElapsed() / 1e6);
 }
@@ -93,10 +93,10 @@ void cpuShare(const char *what, Scenario scenario, const QString &speed)
         wall.start();
         QTimer::singleShot(3000, [&] {
             cpuEnd = processCpuMs();
-            rig.lesson.quit();
+            rig.lesson.handle(Command::of(CommandKind::quit));
         });
     });
-    rig.lesson.start(scenario);
+    rig.lesson.handle(Command::scenario(scenario));
     const double share = (cpuEnd - cpuStart) / wall.elapsed() * 100;
     std::printf("processor during a 3-second %s wait: %.3f %% of a core\n", what, share);
 }
@@ -109,7 +109,7 @@ void pace(int speed)
     rig.setSpeed(QString::number(speed));
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.start(Scenario::asanAutomatic);
+    rig.lesson.handle(Command::scenario(Scenario::asanAutomatic));
     const double measured = timer.nsecsElapsed() / 1e6;
     // A run waits after each of its 81 minutes, the last included.
     const double ideal = 81.0 * speed;

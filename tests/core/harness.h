@@ -95,7 +95,7 @@ private:
             }
         }
         if (autoNext && view.isEnabled(Control::next) && !lesson.clockState().stepReleased)
-            lesson.next();
+            lesson.handle(Command::of(CommandKind::next));
     }
 };
 

@@ -52,9 +52,9 @@ private slots:
         };
         const std::vector<ItemShown> first = grid();
         QVERIFY(std::all_of(first.begin(), first.end(), [](const ItemShown &line) { return line.visible; }));
-        h.lesson.reset();
-        h.lesson.simulationToggled();
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::of(CommandKind::reset));
+        h.lesson.handle(Command::of(CommandKind::toggleSimulation));
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(grid() == first);
     }
 
@@ -101,7 +101,7 @@ private slots:
     {
         Harness h;
         for (int i = 0; i < 3; ++i)
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
         // 0 left of the origin, 10 to 80 centred under their grid lines.
         const std::vector<PanelPrint> expected{
             {{50, 445}, 23, "0"},
@@ -130,12 +130,12 @@ private slots:
     {
         Harness h;
         h.setCheck(Check::simulation, true);
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(7);
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7));
+        h.lesson.handle(Command::of(CommandKind::reset));
         const Shown once = h.view.shown();
         const MemoPen::State penOnce = h.lesson.penState();
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         QVERIFY(h.view.shown() == once);
         QCOMPARE(h.lesson.penState().penColour, penOnce.penColour);
         QCOMPARE(h.lesson.penState().memoMode, penOnce.memoMode);
@@ -147,9 +147,9 @@ private slots:
         const Shown first = h.view.shown();
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
             h.setCheck(c, 1);
-        h.lesson.start(Scenario::asanBusAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
         QVERIFY(!(h.view.shown() == first));
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         // Only what the reset leaves alone may differ: the boxes' texts and
         // lefts, and the check boxes.
         Shown after = h.view.shown();
@@ -185,16 +185,16 @@ private slots:
     void quitEndsOnceAndKeepsItsStatus()
     {
         Harness h;
-        h.lesson.quit();
+        h.lesson.handle(Command::of(CommandKind::quit));
         QVERIFY(h.lesson.quitting());
         QVERIFY(h.view.closed);
         QCOMPARE(h.lesson.exitStatus(), 0);
         h.view.closed = false;
-        h.lesson.quit(); // closing the window afterwards changes nothing
+        h.lesson.handle(Command::of(CommandKind::quit)); // closing the window afterwards changes nothing
         QVERIFY(!h.view.closed);
         // Nothing runs any more once the program is ending.
         const int pumps = h.pump.pumps;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.pump.pumps, pumps);
     }
 };

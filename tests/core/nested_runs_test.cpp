@@ -33,7 +33,7 @@ private slots:
         Harness h;
         int stepsAfter = -1;
         h.atMinute(atMinute, 1, [&] {
-            h.lesson.start(inner);
+            h.lesson.handle(Command::scenario(inner));
             stepsAfter = 0;
         });
         h.pump.onPump = [&, dispatch = h.pump.onPump] {
@@ -41,7 +41,7 @@ private slots:
                 ++stepsAfter;
             dispatch();
         };
-        h.lesson.start(outer);
+        h.lesson.handle(Command::scenario(outer));
         QCOMPARE(h.minute(), endMinute);
         QCOMPARE(h.depth(), 0);
         // Each automatic wait of 1 ms pumps twice; the interrupted wait's
@@ -52,8 +52,8 @@ private slots:
     void interruptedRunJoinsItsOwnPreviousPoint()
     {
         Harness h;
-        h.atMinute(30, 1, [&] { h.lesson.start(Scenario::bsanAutomatic); });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.atMinute(30, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // On the panel b1's reset wiped: B-san's line, then A-san's from
         // its minute-30 point straight to minute 65.
         const auto &segs = h.view.panel.segments;
@@ -68,7 +68,7 @@ private slots:
         Harness h;
         h.autoNext = true;
         bool stillWaiting = false;
-        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::asanManual); });
+        h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanManual)); });
         // Back in the outer wait: the inner run's last wait cleared the flag
         // and disabled "次", so nothing but a reset releases it.
         h.at([&] { return h.depth() == 1 && h.minute() == 81 && h.pump.pumps > 0; }, [&] {
@@ -76,10 +76,10 @@ private slots:
         });
         int segmentsAtReset = -1;
         h.at([&] { return stillWaiting; }, [&] {
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
             segmentsAtReset = int(h.view.allSegments.size());
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QVERIFY(stillWaiting);
         QCOMPARE(h.minute(), 82);
         QCOMPARE(int(h.view.allSegments.size()), segmentsAtReset); // it ended without a step
@@ -89,9 +89,9 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::bsanManual); });
-        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.reset(); });
-        h.lesson.start(Scenario::asanManual);
+        h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanManual)); });
+        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.handle(Command::of(CommandKind::reset)); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(h.minute(), 81);
         const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.front().from, (PointF{105, 65})); // minute 5's point
@@ -105,9 +105,9 @@ private slots:
         h.autoNext = true;
         h.atMinute(5, 1, [&] {
             h.autoNext = false; // from now on nothing presses "次"
-            h.lesson.start(Scenario::busAutomatic);
+            h.lesson.handle(Command::scenario(Scenario::busAutomatic));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(h.minute(), 82);
     }
 
@@ -118,13 +118,13 @@ private slots:
         h.autoNext = true;
         h.atMinute(10, 1, [&] {
             h.autoNext = false;
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
         });
         h.atMinute(11, 1, [&] {
             afterReset = h.view.shown();
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         // The wiped panel holds one segment, from minute 10 to minute 11,
         // and the run waits again with "次" enabled.
         QCOMPARE(afterReset.panel.segments.size(), std::size_t(1));
@@ -140,7 +140,7 @@ private slots:
         h.atMinute(40, 1, [&] {
             h.setCheck(Check::simulation, true);
         });
-        h.lesson.start(Scenario::busAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::busAutomatic));
         QCOMPARE(h.view.panel.segments.size(), std::size_t(40));
         QCOMPARE(h.view.panel.segments.front().from, (PointF{350, 240}));
         QVERIFY(h.view.visible(Figure::bus));
@@ -153,14 +153,14 @@ private slots:
         h.autoNext = true;
         std::size_t segmentsAtQuit = 0;
         int pumpsAtQuit = 0;
-        h.atMinute(3, 1, [&] { h.lesson.start(Scenario::asanBsanManual); });
-        h.atMinute(7, 2, [&] { h.lesson.start(Scenario::bsanAutomatic); });
+        h.atMinute(3, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanBsanManual)); });
+        h.atMinute(7, 2, [&] { h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
         h.atMinute(20, 3, [&] {
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
             segmentsAtQuit = h.view.allSegments.size();
             pumpsAtQuit = h.pump.pumps;
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(h.view.closed);
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.view.allSegments.size(), segmentsAtQuit);
@@ -177,13 +177,13 @@ private slots:
         h.pump.onPump = [&] {
             deepest = std::max(deepest, h.depth());
             const int pumps = h.pump.pumps;
-            h.lesson.start(Scenario::asanBusAutomatic);
+            h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
             if (h.depth() == ScenarioRuns::kMaxDepth) {
                 ignoredPastTheCap = h.pump.pumps == pumps;
-                h.lesson.quit();
+                h.lesson.handle(Command::of(CommandKind::quit));
             }
         };
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(deepest, ScenarioRuns::kMaxDepth);
         QVERIFY(ignoredPastTheCap);
         QCOMPARE(h.depth(), 0);

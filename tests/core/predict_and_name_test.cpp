@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, hideAt);
         QFETCH(int, showAt);
         Harness reference;
-        reference.lesson.start(Scenario::asanBusAutomatic);
+        reference.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
 
         Harness h;
         if (hideAt < 0)
@@ -73,7 +73,7 @@ private slots:
         });
         if (showAt >= 0)
             h.atMinute(showAt, 1, [&] { h.lesson.handle(kHide); });
-        h.lesson.start(Scenario::asanBusAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
         QCOMPARE(shownWhileHidden, std::size_t(0));
         QCOMPARE(busTopWhileHidden, graph::figureTop(float(busAt(40).point.y)));
         if (showAt < 0) {
@@ -91,17 +91,17 @@ private slots:
         Harness h;
         h.lesson.handle(kHide);
         h.atMinute(10, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             h.lesson.handle(Command::pen(CommandKind::penPressed, {100, 100}));
             h.lesson.handle(Command::pen(CommandKind::penMoved, {200, 200}));
             h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
-            h.lesson.start(Scenario::bsanAutomatic); // its reset wipes the ink
+            h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); // its reset wipes the ink
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(!h.lesson.tracesShown());
         QVERIFY(h.view.scene[Cue::traceHidden].visible);
         QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         QVERIFY(!h.lesson.tracesShown());
         h.lesson.handle(kHide);
         QCOMPARE(h.view.panel.segments.size(), std::size_t(0)); // the reset wiped the trace
@@ -112,8 +112,8 @@ private slots:
     void shiftDrawsOneStraightStroke()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(6); // bold blue
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 6)); // bold blue
         h.lesson.handle({CommandKind::penPressed, 1, {100, 400}});
         h.lesson.handle(Command::pen(CommandKind::penMoved, {300, 250}));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {500, 100}));
@@ -150,7 +150,7 @@ private slots:
             aHead = asanAt(30).point, bHead = bsanAt(30).point;
             aPrevious = asanAt(29).point, bPrevious = bsanAt(29).point;
         });
-        h.lesson.start(Scenario::asanBsanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
         QVERIFY(!a.meets(b));
         QVERIFY(!a.crosses(aPrevious, aHead));
         QVERIFY(!b.crosses(bPrevious, bHead));
@@ -175,13 +175,13 @@ private slots:
         QFETCH(Figure, second);
         Harness h;
         h.lesson.handle(kNames);
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         const Box a = labelBox(h.view, Figure::asan), other = labelBox(h.view, second);
         QVERIFY(h.view.headLabel(Figure::asan).visible && h.view.headLabel(second).visible);
         QVERIFY(!a.meets(other));
         for (const Box &box : {a, other})
             QVERIFY(box.x >= 0 && box.y >= 0 && box.x + box.w <= 677 && box.y + box.h <= 501);
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         QVERIFY(!h.view.headLabel(Figure::asan).visible && !h.view.headLabel(second).visible);
         QVERIFY(h.lesson.lineNamesShown());
     }
@@ -190,7 +190,7 @@ private slots:
     void namesAreOffAsDesigned()
     {
         Harness h;
-        h.lesson.start(Scenario::asanBusAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
         for (Figure mover : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(h.view.headLabel(mover) == LessonLayout::laidOutScene()[HeadLabel{mover}]);
     }

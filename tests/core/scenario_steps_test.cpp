@@ -23,9 +23,9 @@ struct StepAt {
         h.autoNext = true;
         h.atMinute(minute, 1, [this] {
             shown = h.view.shown();
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
     }
     const ItemShown &line(Line l) const { return shown.scene[l]; }
     const ItemShown &text(TextBox b) const { return shown.scene[b]; }
@@ -249,7 +249,7 @@ private slots:
             h.setCheck(Check::trace, false);
         });
         h.at([&] { return h.minute() == 29; }, [&] { h.setCheck(Check::trace, true); });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // The box was unchecked in the wait after minute 20: the guides stay
         // at minute 20's place for the rest of the run.
         QCOMPARE(h.view.line(Line::asanPanelGuide).to, (PointF{210, 140}));
@@ -264,16 +264,16 @@ private slots:
     {
         Harness h;
         h.at([&] { return h.minute() == 40; }, [&] {
-            h.lesson.toggleMemo();
-            h.lesson.choosePen(4);
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
+            h.lesson.handle(Command::of(CommandKind::choosePen, 4));
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         const auto &segs = h.view.panel.segments;
         QCOMPARE(segs[40].width, 3);
         QCOMPARE(segs[41].width, 6);
         QCOMPARE(segs[80].width, 6);
         QVERIFY(!segs[80].colour); // still the trace's colour, not the pen's
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.view.panel.segments.back().width, 3); // the next start puts 3 back
     }
 };

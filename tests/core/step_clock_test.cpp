@@ -138,7 +138,7 @@ private slots:
         std::vector<std::uint32_t> minuteStarts;
         h.at([&] { return h.minute() == 3; }, [&] { h.setSpeed("40"); });
         std::uint32_t startedAt = h.pump.now;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // 81 waits: 3 and a bit of 10 ms before the change, the rest at 40.
         QCOMPARE(int(h.pump.now - startedAt), 4 * 10 + 77 * 40);
     }
@@ -164,9 +164,9 @@ private slots:
         h.at([&] { return h.view.isEnabled(Control::next) && !h.lesson.clockState().stepReleased; },
              [&] {
                  firstWaitMinute = h.minute();
-                 h.lesson.quit();
+                 h.lesson.handle(Command::of(CommandKind::quit));
              });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(firstWaitMinute, minute);
     }
 
@@ -177,15 +177,15 @@ private slots:
         int minuteAfter = -1;
         bool disabledAfterFirstPress = false;
         h.atMinute(5, 1, [&] {
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
             disabledAfterFirstPress = !h.view.isEnabled(Control::next);
-            h.lesson.next(); // a flag, not a count
+            h.lesson.handle(Command::of(CommandKind::next)); // a flag, not a count
         });
         h.atMinute(6, 1, [&] {
             minuteAfter = h.minute();
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QVERIFY(disabledAfterFirstPress);
         QCOMPARE(minuteAfter, 6);
     }
@@ -194,10 +194,10 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.lesson.start(Scenario::asanBusManual);
+        h.lesson.handle(Command::scenario(Scenario::asanBusManual));
         QCOMPARE(h.minute(), 81);
         QVERIFY(!h.view.isEnabled(Control::next));
-        h.lesson.start(Scenario::bsanManual);
+        h.lesson.handle(Command::scenario(Scenario::bsanManual));
         QCOMPARE(h.minute(), 64);
         QVERIFY(!h.view.isEnabled(Control::next));
     }
@@ -205,7 +205,7 @@ private slots:
     void zeroSpeedRunsThroughWithoutPumping()
     {
         Harness h("abc");
-        h.lesson.start(Scenario::asanBsanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
         QCOMPARE(h.pump.pumps, 0);
         QCOMPARE(h.minute(), 81);
     }

@@ -53,7 +53,7 @@ private slots:
         QFETCH(Scenario, scenario);
         Harness reference;
         reference.autoNext = true;
-        reference.lesson.start(scenario);
+        reference.lesson.handle(Command::scenario(scenario));
 
         Harness h;
         h.autoNext = true;
@@ -63,7 +63,7 @@ private slots:
         h.at([&] { return h.minute() == 30; }, [&] { ++backs; h.lesson.handle(kBack); });
         h.at([&] { return h.minute() == 29 && backs == 1; }, [&] { ++backs; h.lesson.handle(kBack); });
         h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.shown(); });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(backs, 2);
         QVERIFY(backwards == forwards);
         QVERIFY(h.view.isEnabled(Control::next) == reference.view.isEnabled(Control::next));
@@ -91,7 +91,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             h.at([&, i] { return backs == i + 1; }, [&] { minutes.push_back(h.minute()); back(); });
         h.at([&] { return backs == 4; }, [&] { minutes.push_back(h.minute()); });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(minutes, (std::vector<int>{firstWait + 1, firstWait, firstWait, firstWait}));
         QCOMPARE(h.minute(), scenario == Scenario::bsanManual ? 64 : 81);
     }
@@ -104,7 +104,7 @@ private slots:
         h.autoNext = true;
         int backs = 0;
         std::vector<int> seen;
-        h.atMinute(20, 1, [&] { h.lesson.start(Scenario::asanManual); });
+        h.atMinute(20, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanManual)); });
         h.atMinute(3, 2, [&] { ++backs; h.lesson.handle(kBack); });
         for (int i = 1; i <= 3; ++i)
             h.at([&, i] { return backs == i; }, [&] {
@@ -113,8 +113,8 @@ private slots:
                 h.lesson.handle(kBack);
             });
         // The inner run over, the outer one waits for a reset, as ever.
-        h.at([&] { return backs == 4 && h.depth() == 1; }, [&] { h.lesson.reset(); });
-        h.lesson.start(Scenario::asanManual);
+        h.at([&] { return backs == 4 && h.depth() == 1; }, [&] { h.lesson.handle(Command::of(CommandKind::reset)); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         // Minute 2 then 1 (twice) of the inner run, at depth 2.
         QCOMPARE(seen, (std::vector<int>{22, 12, 12}));
     }
@@ -128,14 +128,14 @@ private slots:
         h.atMinute(4, 1, [&] { forwards = h.view.shown(); });
         h.atMinute(5, 1, [&] {
             h.lesson.handle(kBack); // not held: nothing
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
         h.at([&] { return h.lesson.paused() && h.minute() == 5; }, [&] { h.lesson.handle(kBack); });
         h.at([&] { return h.lesson.paused() && h.minute() == 4; }, [&] {
             backwards = h.view.shown();
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.minute(), 81);
         // The pause's cue and its "次" aside, minute 4 as it first was.
         backwards.scene[TextBox::minute].colour = forwards.scene[TextBox::minute].colour;
@@ -165,7 +165,7 @@ private slots:
         reference.setCheck(check, true);
         ItemShown expected;
         reference.atMinute(29, 1, [&] { expected = reference.view.scene.items[std::size_t(item)]; });
-        reference.lesson.start(Scenario::asanManual);
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
 
         Harness h;
         h.autoNext = true;
@@ -178,7 +178,7 @@ private slots:
         });
         h.at([&] { return h.minute() == 29 && backs == 1; },
              [&] { backwards = h.view.scene.items[std::size_t(item)]; });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QVERIFY(expected != LessonLayout::laidOutScene().items[std::size_t(item)]);
         QVERIFY(backwards == expected);
     }
@@ -189,7 +189,7 @@ private slots:
     {
         Harness reference;
         reference.autoNext = true;
-        reference.lesson.start(Scenario::asanManual);
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
 
         Harness h;
         h.autoNext = true;
@@ -206,7 +206,7 @@ private slots:
             ++backs;
         });
         h.at([&] { return h.minute() == 30 && backs == 2; }, [&] { h.setCheck(Check::trace, true); });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(backs, 2);
         QCOMPARE(afterBack, beforeBack);
         QCOMPARE(h.view.panel.segments, reference.view.panel.segments);
@@ -220,13 +220,13 @@ private slots:
         std::size_t inkAfterBack = 0;
         bool back = false;
         h.atMinute(30, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             drawStroke(h.lesson, {300, 100}, 20);
             h.lesson.handle(kBack);
             back = true;
         });
         h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.shown(), kRed); });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(inkAfterBack, std::size_t(3));
     }
 
@@ -238,13 +238,13 @@ private slots:
         reference.autoNext = true;
         Shown plain;
         reference.atMinute(20, 1, [&] { plain = reference.view.shown(); });
-        reference.lesson.start(Scenario::asanManual);
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
 
         Harness h;
         h.autoNext = true;
         Shown drawn, undone, redone;
         h.atMinute(10, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             drawStroke(h.lesson, {200, 300}, 15);
         });
         h.atMinute(20, 1, [&] {
@@ -255,7 +255,7 @@ private slots:
             h.lesson.handle(Command::of(CommandKind::redoInk));
             redone = h.view.shown();
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(strokeSegments(drawn, kRed), std::size_t(3));
         QCOMPARE(undone.panel.segments, plain.panel.segments);
         QCOMPARE(redone.panel.segments, drawn.panel.segments);
@@ -265,10 +265,10 @@ private slots:
     void undoAnEraserStroke()
     {
         Harness h;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         const auto trace = h.view.panel.segments;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(7); // the bold eraser
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7)); // the bold eraser
         drawStroke(h.lesson, {60, 30}, 200);
         QVERIFY(h.view.panel.segments != trace);
         h.lesson.handle(Command::of(CommandKind::undoInk));
@@ -278,9 +278,9 @@ private slots:
     void clearInkThenUndo()
     {
         Harness h;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         const auto trace = h.view.panel.segments;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 20);
         drawStroke(h.lesson, {300, 300}, -20);
         const auto inked = h.view.panel.segments;
@@ -296,7 +296,7 @@ private slots:
     void historyKeepsAHundredStrokesAndTheResetClearsIt()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         for (int i = 0; i < 120; ++i)
             drawStroke(h.lesson, {float(100 + i), 50}, 1);
         for (int i = 0; i < 120; ++i)
@@ -305,7 +305,7 @@ private slots:
         h.lesson.handle(Command::of(CommandKind::redoInk));
         QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
 
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         h.lesson.handle(Command::of(CommandKind::redoInk));
         h.lesson.handle(Command::of(CommandKind::undoInk));
         QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
@@ -315,7 +315,7 @@ private slots:
     void aNewStrokeForgetsWhatWasTakenBack()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 10);
         h.lesson.handle(Command::of(CommandKind::undoInk));
         drawStroke(h.lesson, {300, 100}, 10);
@@ -328,7 +328,7 @@ private slots:
     void aCancelledStrokeDrawsNothing()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 10);
         h.lesson.handle(Command::pen(CommandKind::penPressed, {300, 300}));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {302, 301}));

@@ -12,12 +12,6 @@ namespace {
 // steps the held run: seen from the back row, and nothing moves.
 Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
-// The window is shown the scene as a command left it.
-struct PresentAfter {
-    SceneKeeper &scene;
-    ~PresentAfter() { scene.present(); }
-};
-
 } // namespace
 
 Lesson::Lesson(LessonView &view, EventPump &pump)
@@ -51,54 +45,53 @@ void Lesson::handle(const Command &command)
     case K::none: break;
     case K::startScenario:
         if (command.arg >= 0 && command.arg < kScenarioCount)
-            start(Scenario(command.arg));
+            runs_->run(Scenario(command.arg));
         break;
-    case K::reset: reset(); break;
+    case K::reset: initialScreen_->reset(); break;
     case K::toggleSimulation: simulationToggled(); break;
     case K::quit: quit(); break;
     case K::next:
         // A key asks as a click would: not while "次" is disabled.
         if (clock_.nextShown())
-            next();
+            clock_.releaseStep();
         break;
     case K::togglePause: togglePause(); break;
-    case K::toggleMemo: toggleMemo(); break;
-    case K::choosePen: choosePen(command.arg); break;
-    case K::penPressed: penPressed(command.at.x, command.at.y, command.arg != 0); break;
-    case K::penMoved: penMoved(command.at.x, command.at.y); break;
-    case K::penReleased: penReleased(); break;
+    case K::toggleMemo: memo_.toggleMemo(); break;
+    case K::choosePen: memo_.choosePen(command.arg); break;
+    case K::penPressed: memo_.penPressed(command.at.x, command.at.y, command.arg != 0); break;
+    case K::penMoved: memo_.penMoved(command.at.x, command.at.y); break;
+    case K::penReleased: memo_.penReleased(); break;
     case K::penCancelled: memo_.penCancelled(); break;
-    case K::stepBack: stepBack(); break;
+    case K::stepBack: clock_.stepBack(); break;
     case K::undoInk: memo_.undo(); break;
     case K::redoInk: memo_.redo(); break;
     case K::clearInk: memo_.clearInk(); break;
     case K::toggleTrace: toggleTrace(); break;
-    case K::toggleLineNames: toggleLineNames(); break;
+    case K::toggleLineNames: overlays_.setNamesShown(!overlays_.namesShown()); break;
     case K::toggleCheck:
-        if (command.arg == int(Check::simulation))
-            simulationToggled();
-        else if (command.arg >= 0 && command.arg < kCheckCount)
-            view_.setChecked(Check(command.arg), !view_.isChecked(Check(command.arg)));
+        if (command.arg >= 0 && command.arg < kCheckCount)
+            toggleCheck(Check(command.arg));
         break;
     case K::setSpeed: clock_.setSpeed(command.arg); break;
     }
     view_.present();
 }
 
-void Lesson::reset()
-{
-    const PresentAfter presented{view_};
-    initialScreen_->reset();
-}
-
 void Lesson::simulationToggled()
 {
-    const PresentAfter presented{view_};
     view_.setChecked(Check::simulation, !view_.isChecked(Check::simulation));
-    reset();
+    initialScreen_->reset();
     // With the figures off, the graph trace is switched on.
     if (!view_.isChecked(Check::simulation))
         view_.setChecked(Check::trace, true);
+}
+
+void Lesson::toggleCheck(Check check)
+{
+    if (check == Check::simulation)
+        simulationToggled();
+    else
+        view_.setChecked(check, !view_.isChecked(check));
 }
 
 void Lesson::quit()
@@ -112,15 +105,8 @@ void Lesson::quit()
     view_.closeWindow();
 }
 
-void Lesson::next()
-{
-    const PresentAfter presented{view_};
-    clock_.releaseStep();
-}
-
 void Lesson::togglePause()
 {
-    const PresentAfter presented{view_};
     if (clock_.ended())
         return;
     const bool paused = !clock_.paused();
@@ -128,64 +114,15 @@ void Lesson::togglePause()
     clock_.setPaused(paused);
 }
 
-void Lesson::start(Scenario scenario)
-{
-    const PresentAfter presented{view_};
-    runs_->run(scenario);
-}
-
 int Lesson::runDepth() const { return runs_->depth(); }
-
-void Lesson::toggleMemo()
-{
-    const PresentAfter presented{view_};
-    memo_.toggleMemo();
-}
-
-void Lesson::choosePen(int index)
-{
-    const PresentAfter presented{view_};
-    memo_.choosePen(index);
-}
-
-void Lesson::penPressed(float x, float y, bool straight)
-{
-    const PresentAfter presented{view_};
-    memo_.penPressed(x, y, straight);
-}
-
-void Lesson::penMoved(float x, float y)
-{
-    const PresentAfter presented{view_};
-    memo_.penMoved(x, y);
-}
-
-void Lesson::penReleased()
-{
-    const PresentAfter presented{view_};
-    memo_.penReleased();
-}
-
-void Lesson::stepBack()
-{
-    const PresentAfter presented{view_};
-    clock_.stepBack();
-}
 
 void Lesson::toggleTrace()
 {
-    const PresentAfter presented{view_};
     const bool hide = drawing_.tracesShown();
     // The names would give the lines away: they hide with them.
     drawing_.showTraces(!hide);
     overlays_.refreshHeads();
     view_.setCueVisible(Cue::traceHidden, hide);
-}
-
-void Lesson::toggleLineNames()
-{
-    const PresentAfter presented{view_};
-    overlays_.setNamesShown(!overlays_.namesShown());
 }
 
 } // namespace lesson

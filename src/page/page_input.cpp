@@ -1,5 +1,6 @@
 // The page's input entries: a key as it arrives, a new size of the
-// browser's window, and the key sheet laid on it. The script calls them
+// browser's window, the key sheet laid on it, and the milliseconds a typed
+// speed asks for. The script calls them
 // beside a suspended wait, so they only read the core's tables and queue
 // commands, never dispatch them.
 

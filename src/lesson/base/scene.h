@@ -9,7 +9,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace lesson {
@@ -71,27 +70,31 @@ struct GridLine {
 // What each kind of item is, for a shell to show it by.
 enum class ItemRole { figure, line, gridLine, textBox, control, cue, headLabel, checkBox };
 
-// The items of the scene, role by role, in the order of each role's
+// The items of the scene, role by role, each role's in the order of its
 // enumeration.
 struct ItemRange {
     ItemRole role;
     int first;
     int count;
 };
-inline constexpr std::array kItemRanges = {
-    ItemRange{ItemRole::figure, 0, kFigureCount},
-    ItemRange{ItemRole::line, kFigureCount, kLineCount},
-    ItemRange{ItemRole::gridLine, kFigureCount + kLineCount, kGridLineCount},
-    ItemRange{ItemRole::textBox, kFigureCount + kLineCount + kGridLineCount, kTextBoxCount},
-    ItemRange{ItemRole::control, kFigureCount + kLineCount + kGridLineCount + kTextBoxCount, kControlCount},
-    ItemRange{ItemRole::cue, kFigureCount + kLineCount + kGridLineCount + kTextBoxCount + kControlCount, kCueCount},
-    ItemRange{ItemRole::headLabel,
-              kFigureCount + kLineCount + kGridLineCount + kTextBoxCount + kControlCount + kCueCount, kFigureCount},
-    ItemRange{ItemRole::checkBox,
-              kFigureCount + kLineCount + kGridLineCount + kTextBoxCount + kControlCount + kCueCount + kFigureCount,
-              kCheckCount},
-};
+inline constexpr std::array<ItemRange, 8> kItemRanges = [] {
+    std::array<ItemRange, 8> ranges{{
+        {ItemRole::figure, 0, kFigureCount},
+        {ItemRole::line, 0, kLineCount},
+        {ItemRole::gridLine, 0, kGridLineCount},
+        {ItemRole::textBox, 0, kTextBoxCount},
+        {ItemRole::control, 0, kControlCount},
+        {ItemRole::cue, 0, kCueCount},
+        {ItemRole::headLabel, 0, kFigureCount},
+        {ItemRole::checkBox, 0, kCheckCount},
+    }};
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        ranges[i].first = ranges[i - 1].first + ranges[i - 1].count;
+    return ranges;
+}();
 inline constexpr int kSceneItemCount = kItemRanges.back().first + kItemRanges.back().count;
+static_assert(kItemRanges[std::size_t(ItemRole::checkBox)].role == ItemRole::checkBox,
+              "the ranges are in the order of the roles");
 
 constexpr const ItemRange &rangeOf(ItemRole role) { return kItemRanges[std::size_t(role)]; }
 constexpr int sceneItem(Figure figure) { return rangeOf(ItemRole::figure).first + int(figure); }

@@ -293,10 +293,10 @@ const char *LessonLayout::gridLineName(int index)
     return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
 }
 
-const char *LessonLayout::name(int sceneItem)
+const char *LessonLayout::name(int item)
 {
-    const int i = indexInRole(sceneItem);
-    switch (rangeOf(sceneItem).role) {
+    const int i = indexInRole(item);
+    switch (rangeOf(item).role) {
     case ItemRole::figure: return name(Figure(i));
     case ItemRole::line: return name(Line(i));
     case ItemRole::gridLine: return gridLineName(i + 1);

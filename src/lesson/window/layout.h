@@ -116,7 +116,7 @@ public:
     static const char *name(Cue cue);
     static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
     // The name of the item or control that shows a scene's item.
-    static const char *name(int sceneItem);
+    static const char *name(int item);
     // The scene as the window is laid out, before the lesson has shown
     // anything: what a shell shows before its first present().
     static Scene laidOutScene();

@@ -61,13 +61,17 @@ struct Harness {
         setSpeed(speed);
     }
 
-    // The speed box as typed, and a check box clicked where it is not as asked.
-    void setSpeed(std::string_view typed) { lesson.handle({CommandKind::setSpeed, speedMilliseconds(typed), {}}); }
+    // The speed box as typed, and a check box clicked where it is not as
+    // asked: the commands the layout gives them, as the shells send them.
+    void setSpeed(std::string_view typed)
+    {
+        const Command typing = LessonLayout::findControl(LessonLayout::kSpeedBox)->command;
+        lesson.handle({typing.kind, speedMilliseconds(typed), {}});
+    }
     void setCheck(Check check, bool on)
     {
         if (view.check(check) != on)
-            lesson.handle(check == Check::simulation ? Command::of(CommandKind::toggleSimulation)
-                                                     : Command::check(check));
+            lesson.handle(LessonLayout::findControl(LessonLayout::name(check))->command);
     }
 
     int minute() const { return lesson.clockState().minute; }

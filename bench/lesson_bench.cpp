@@ -50,9 +50,8 @@ struct Rig : DesktopLesson {
     void everyOverlay()
     {
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            view.setChecked(c, true);
-        view.setChecked(Check::simulation, true);
-        lesson.simulationToggled();
+            lesson.handle(Command::check(c));
+        lesson.handle(Command::of(CommandKind::toggleSimulation));
     }
 };
 
@@ -66,7 +65,7 @@ void stepCost()
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i)
-        rig.lesson.start(Scenario::asanBusAutomatic);
+        rig.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
     const double perStep = timer.nsecsElapsed() / 1e6 / (runs * 81);
     std::printf("one step, two movers, every overlay, painted: %.3f ms\n", perStep);
 }
@@ -79,7 +78,7 @@ void runAtSpeedZero()
     rig.setSpeed("0");
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.start(Scenario::asanBusAutomatic);
+    rig.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
     QCoreApplication::processEvents(); // the paint the run leaves pending
     std::printf("whole run at speed 0 (81 steps, then one paint): %.2f ms\n", timer.nsecsElapsed() / 1e6);
 }
@@ -98,10 +97,10 @@ void cpuShare(const char *what, Scenario scenario, const QString &speed)
         wall.start();
         QTimer::singleShot(3000, [&] {
             cpuEnd = processCpuMs();
-            rig.lesson.quit();
+            rig.lesson.handle(Command::of(CommandKind::quit));
         });
     });
-    rig.lesson.start(scenario);
+    rig.lesson.handle(Command::scenario(scenario));
     const double share = (cpuEnd - cpuStart) / wall.elapsed() * 100;
     std::printf("processor during a 3-second %s wait: %.3f %% of a core\n", what, share);
 }
@@ -114,7 +113,7 @@ void pace(int speed)
     rig.setSpeed(QString::number(speed));
     QElapsedTimer timer;
     timer.start();
-    rig.lesson.start(Scenario::asanAutomatic);
+    rig.lesson.handle(Command::scenario(Scenario::asanAutomatic));
     const double measured = timer.nsecsElapsed() / 1e6;
     // A run waits after each of its 81 minutes, the last included.
     const double ideal = 81.0 * speed;

@@ -1,5 +1,6 @@
 #include "desktop/lesson_window.h"
 
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/lesson.h"
 #include "desktop/control_factory.h"
 #include "desktop/fonts.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -202,6 +204,14 @@ void LessonWindow::attach(Lesson &lesson)
         if (entry.command.kind == CommandKind::none)
             return;
         const Command command = entry.command;
+        if (entry.kind == ControlKind::comboBox) {
+            // The speed box: each text it shows, typed or picked, as the core reads it.
+            connect(control<QComboBox>(entry.name), &QComboBox::editTextChanged, this,
+                    [&lesson, command](const QString &text) {
+                        lesson.handle({command.kind, speedMilliseconds(text.toStdString()), {}});
+                    });
+            return;
+        }
         connect(control<QAbstractButton>(entry.name), &QAbstractButton::clicked, this,
                 [&lesson, command] { lesson.handle(command); });
     };

@@ -6,10 +6,7 @@
 #include <QColor>
 
 #include <array>
-#include <functional>
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -18,32 +15,14 @@ namespace lesson {
 class LessonWindow;
 class PanelSurface;
 
-// What the lesson's logic shows, shown on the Qt window. The logic's names
-// are resolved to the window's items and widgets once, so a step of a run
-// looks nothing up.
+// The lesson's scene, shown on the Qt window. The scene's items are
+// resolved to the window's items and widgets by name once, so a step of a
+// run looks nothing up.
 class QtLessonView : public LessonView {
 public:
     explicit QtLessonView(LessonWindow &window);
 
-    void setFigureTop(Figure figure, float top) override;
-    void setFigureVisible(Figure figure, bool visible) override;
-    void setLineEnds(Line line, PointF from, PointF to) override;
-    void setLineVisible(Line line, bool visible) override;
-    void addGridLine(int index) override;
-    void setGridLineEnds(int index, PointF from, PointF to) override;
-    void setGridLineWidth(int index, int width) override;
-    void setGridLineVisible(int index, bool visible) override;
-    void setText(TextBox box, std::string_view utf8) override;
-    void setTextTop(TextBox box, float top) override;
-    void setTextLeft(TextBox box, float left) override;
-    void setTextBack(TextBox box, std::optional<Rgb> back) override;
-    void setEnabled(Control control, bool enabled) override;
-    void setLineLook(Line line, Rgb colour, int width) override;
-    void setCueVisible(Cue cue, bool visible) override;
-    void setHeadLabel(Figure mover, PointF topLeft, bool visible) override;
-    bool isChecked(Check check) const override;
-    void setChecked(Check check, bool checked) override;
-    std::string speedText() const override;
+    void present(const Scene &now, const Scene &before) override;
     void clearPanel() override;
     void printOnPanel(PointF at, double points, std::string_view utf8, bool centred) override;
     void drawPanelLine(PointF from, PointF to, std::optional<Rgb> colour) override;
@@ -54,27 +33,19 @@ public:
     void closeWindow() override;
 
 private:
-    // A line item and the scene it lies in: the window's or the panel's.
-    struct LineRef {
+    // What shows a scene's item: a painted item of the window's scene or
+    // the panel's, or a widget; a text box also keeps its face as laid out.
+    struct ItemHandle {
         PaintedScene *scene = nullptr;
         PaintedScene::Item *item = nullptr;
+        QWidget *widget = nullptr;
+        QColor laidOutBack;
     };
-    PaintedScene::Item *gridLine(int index) const;
-    void changeLine(LineRef line, const std::function<void(PaintedScene::Item &)> &change);
+    void show(ItemRole role, const ItemHandle &handle, const ItemShown &now);
 
     LessonWindow &window_;
     PanelSurface &surface_;
-    std::array<PaintedScene::Item *, kFigureCount> figures_{};
-    std::array<LineRef, kLineCount> lines_{};
-    std::array<PaintedScene::Item *, kGridLineCount + 1> grid_{};
-    std::array<QLineEdit *, kTextBoxCount> textBoxes_{};
-    std::array<QColor, kTextBoxCount> laidOutBacks_{};
-    std::array<QCheckBox *, kCheckCount> checkBoxes_{};
-    std::array<PaintedScene::Item *, kControlCount> switchLabels_{};
-    std::array<QWidget *, kControlCount> switchWidgets_{};
-    std::array<PaintedScene::Item *, kCueCount> cues_{};
-    std::array<PaintedScene::Item *, kFigureCount> headLabels_{};
-    QComboBox *speedBox_ = nullptr;
+    std::array<ItemHandle, kSceneItemCount> items_{};
 };
 
 } // namespace lesson

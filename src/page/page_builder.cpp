@@ -32,6 +32,7 @@ EM_JS(void, ll_place_caption, (int handle, int baseline, int height, int px, int
 EM_JS(void, ll_add_speed_choice, (const char *text), { LL.addSpeedChoice(UTF8ToString(text)); });
 EM_JS(void, ll_set_focus_order, (int handle, int position), { LL.setFocusOrder(handle, position); });
 EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, kind, arg); });
+EM_JS(void, ll_on_type, (int handle, int kind), { LL.onType(handle, kind); });
 EM_JS(void, ll_set_title, (const char *text), { LL.setTitle(UTF8ToString(text)); });
 
 namespace lesson::web {
@@ -116,7 +117,9 @@ void PageBuilder::buildControls(PageHandles &handles)
         }
         if (entry.kind == ControlKind::panel)
             handles.panel = handle;
-        if (entry.command.kind != CommandKind::none)
+        if (entry.kind == ControlKind::comboBox)
+            ll_on_type(handle, int(entry.command.kind));
+        else if (entry.command.kind != CommandKind::none)
             ll_on_click(handle, int(entry.command.kind), entry.command.arg);
     }
 }

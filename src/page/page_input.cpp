@@ -1,16 +1,19 @@
 // The page's input entries: a key as it arrives, a finger on the panel, a
-// new size of the browser's window, and the key sheet laid on it. The
-// script calls them beside a suspended wait, so they only read the core's
-// tables and queue commands, never dispatch them.
+// new size of the browser's window, the key sheet laid on it, and the
+// milliseconds a typed speed asks for. The script calls them beside a
+// suspended wait, so they only read the core's tables and queue commands,
+// never dispatch them.
 
 #include "page/page_input.h"
 
 #include "lesson/memo/finger_taps.h"
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/screen_fit.h"
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <utility>
 
 EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
@@ -33,6 +36,14 @@ EM_JS(void, ll_start_key_sheet, (), { LL.startKeySheet(); });
 EM_JS(void, ll_add_key_sheet_run, (double x, double y, double w, double h, const char *text, int colour, int bold,
                                    int px), {
     LL.addKeySheetRun(x, y, w, h, UTF8ToString(text), colour, bold, px);
+});
+// The speed box's text as the script last read it.
+EM_JS(char *, ll_typed, (), {
+    const text = LL.typed;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
 });
 EM_JS(void, ll_apply_fit, (double scale, double left, double top), { LL.applyFit(scale, left, top); });
 
@@ -155,6 +166,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ll_fit()
     const lesson::ScreenFit fit =
         lesson::onDevicePixels(lesson::fitToScreen(size[0], size[1]), size[2]);
     ll_apply_fit(fit.scale, fit.left, fit.top);
+}
+
+// The milliseconds of an automatic wait that the speed box's text asks for.
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_typed_milliseconds()
+{
+    char *text = ll_typed();
+    const int ms = lesson::speedMilliseconds(text);
+    std::free(text);
+    return ms;
 }
 
 // The key sheet on the browser's window as it is now, run by run as the

@@ -7,7 +7,6 @@
 #include <emscripten.h>
 
 #include <cmath>
-#include <cstdlib>
 
 EM_JS(void, ll_set_top, (int h, float top), { LL.setTop(h, top); });
 EM_JS(void, ll_set_visible, (int h, int visible), { LL.setVisible(h, visible); });
@@ -18,15 +17,7 @@ EM_JS(void, ll_set_value, (int h, const char *text, int length), { LL.setValue(h
 EM_JS(void, ll_set_back, (int h, int rgb), { LL.setBack(h, rgb); });
 EM_JS(void, ll_move, (int h, int x, int y), { LL.move(h, x, y); });
 EM_JS(void, ll_set_enabled, (int h, int enabled), { LL.setEnabled(h, enabled); });
-EM_JS(int, ll_is_checked, (int h), { return LL.isChecked(h); });
 EM_JS(void, ll_set_checked, (int h, int checked), { LL.setChecked(h, checked); });
-EM_JS(char *, ll_value, (int h), {
-    const text = LL.value(h);
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
 EM_JS(void, ll_clear_panel, (), { LL.clearPanel(); });
 EM_JS(void, ll_print, (float x, float y, int px, const char *text, int length), {
     LL.print(x, y, px, UTF8ToString(text, length));
@@ -52,124 +43,56 @@ int wholePixel(float at) { return int(std::floor(double(at) + 0.5)); }
 
 WebLessonView::WebLessonView(const PageHandles &handles)
 {
-    for (int i = 0; i < kFigureCount; ++i)
-        figures_[std::size_t(i)] = handles[LessonLayout::name(Figure(i))];
-    for (int i = 0; i < kLineCount; ++i)
-        lines_[std::size_t(i)] = handles[LessonLayout::name(Line(i))];
-    grid_.fill(-1);
-    grid_[0] = handles[LessonLayout::kGridTemplate];
-    for (int i = 0; i < kTextBoxCount; ++i) {
-        const char *name = LessonLayout::name(TextBox(i));
-        const ControlEntry *entry = LessonLayout::findControl(name);
-        boxes_[std::size_t(i)] = {handles[name], entry->rect.x, entry->rect.y};
+    const int gridTemplate = handles[LessonLayout::kGridTemplate];
+    for (int i = 0; i < kSceneItemCount; ++i) {
+        // The grid's copies of its template are made here, hidden, in their order.
+        items_[std::size_t(i)] =
+            rangeOf(i).role == ItemRole::gridLine ? ll_copy_line(gridTemplate) : handles[LessonLayout::name(i)];
     }
-    for (int i = 0; i < kCheckCount; ++i)
-        checks_[std::size_t(i)] = handles[LessonLayout::name(Check(i))];
-    for (int i = 0; i < kControlCount; ++i)
-        switches_[std::size_t(i)] = handles[LessonLayout::name(Control(i))];
-    speedBox_ = handles[LessonLayout::kSpeedBox];
-    for (int i = 0; i < kCueCount; ++i)
-        cues_[std::size_t(i)] = handles[LessonLayout::name(Cue(i))];
-    for (const HeadLabelEntry &entry : LessonLayout::headLabels())
-        headLabels_[std::size_t(entry.mover)] = handles[entry.name];
 }
 
-void WebLessonView::setFigureTop(Figure figure, float top) { ll_set_top(figures_[std::size_t(figure)], top); }
-
-void WebLessonView::setFigureVisible(Figure figure, bool visible)
+void WebLessonView::present(const Scene &now, const Scene &before)
 {
-    ll_set_visible(figures_[std::size_t(figure)], visible);
+    for (int i = 0; i < kSceneItemCount; ++i) {
+        if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
+            show(i, now.items[std::size_t(i)], before.items[std::size_t(i)]);
+    }
 }
 
-void WebLessonView::setLineEnds(Line line, PointF from, PointF to)
+void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before)
 {
-    ll_set_ends(lines_[std::size_t(line)], from.x, from.y, to.x, to.y);
-}
-
-void WebLessonView::setLineVisible(Line line, bool visible) { ll_set_visible(lines_[std::size_t(line)], visible); }
-
-int WebLessonView::gridLine(int index) const
-{
-    return index >= 0 && index <= kGridLineCount ? grid_[std::size_t(index)] : -1;
-}
-
-void WebLessonView::addGridLine(int index)
-{
-    if (index > 0 && index <= kGridLineCount && grid_[std::size_t(index)] < 0)
-        grid_[std::size_t(index)] = ll_copy_line(grid_[0]);
-}
-
-void WebLessonView::setGridLineEnds(int index, PointF from, PointF to)
-{
-    if (const int h = gridLine(index); h >= 0)
-        ll_set_ends(h, from.x, from.y, to.x, to.y);
-}
-
-void WebLessonView::setGridLineWidth(int index, int width)
-{
-    if (const int h = gridLine(index); h >= 0)
-        ll_set_width(h, width);
-}
-
-void WebLessonView::setGridLineVisible(int index, bool visible)
-{
-    if (const int h = gridLine(index); h >= 0)
-        ll_set_visible(h, visible);
-}
-
-void WebLessonView::setText(TextBox box, std::string_view utf8)
-{
-    ll_set_value(boxes_[std::size_t(box)].handle, utf8.data(), int(utf8.size()));
-}
-
-void WebLessonView::moveBox(BoxPlace &box) { ll_move(box.handle, box.left, box.top); }
-
-void WebLessonView::setTextTop(TextBox box, float top)
-{
-    BoxPlace &place = boxes_[std::size_t(box)];
-    place.top = wholePixel(top);
-    moveBox(place);
-}
-
-void WebLessonView::setTextLeft(TextBox box, float left)
-{
-    BoxPlace &place = boxes_[std::size_t(box)];
-    place.left = wholePixel(left);
-    moveBox(place);
-}
-
-void WebLessonView::setTextBack(TextBox box, std::optional<Rgb> back)
-{
-    ll_set_back(boxes_[std::size_t(box)].handle, back ? int(back->hex()) : -1);
-}
-
-void WebLessonView::setLineLook(Line line, Rgb colour, int width)
-{
-    ll_set_look(lines_[std::size_t(line)], int(colour.hex()), width);
-}
-
-void WebLessonView::setCueVisible(Cue cue, bool visible) { ll_set_visible(cues_[std::size_t(cue)], visible); }
-
-void WebLessonView::setHeadLabel(Figure mover, PointF topLeft, bool visible)
-{
-    ll_place_item(headLabels_[std::size_t(mover)], topLeft.x, topLeft.y, visible);
-}
-
-void WebLessonView::setEnabled(Control control, bool enabled)
-{
-    ll_set_enabled(switches_[std::size_t(control)], enabled);
-}
-
-bool WebLessonView::isChecked(Check check) const { return ll_is_checked(checks_[std::size_t(check)]) != 0; }
-
-void WebLessonView::setChecked(Check check, bool checked) { ll_set_checked(checks_[std::size_t(check)], checked); }
-
-std::string WebLessonView::speedText() const
-{
-    char *text = ll_value(speedBox_);
-    std::string copy(text);
-    std::free(text);
-    return copy;
+    const int h = items_[std::size_t(item)];
+    switch (rangeOf(item).role) {
+    case ItemRole::figure:
+        if (now.at.y != before.at.y)
+            ll_set_top(h, now.at.y);
+        if (now.visible != before.visible)
+            ll_set_visible(h, now.visible);
+        break;
+    case ItemRole::line:
+    case ItemRole::gridLine:
+        if (now.at != before.at || now.to != before.to)
+            ll_set_ends(h, now.at.x, now.at.y, now.to.x, now.to.y);
+        if (now.visible != before.visible)
+            ll_set_visible(h, now.visible);
+        if (now.colour != before.colour)
+            ll_set_look(h, int(now.colour.value_or(Rgb{}).hex()), now.width);
+        else if (now.width != before.width)
+            ll_set_width(h, now.width);
+        break;
+    case ItemRole::textBox:
+        if (now.text != before.text)
+            ll_set_value(h, now.text.data(), int(now.text.size()));
+        if (now.at != before.at)
+            ll_move(h, wholePixel(now.at.x), wholePixel(now.at.y));
+        if (now.colour != before.colour)
+            ll_set_back(h, now.colour ? int(now.colour->hex()) : -1);
+        break;
+    case ItemRole::control: ll_set_enabled(h, now.enabled); break;
+    case ItemRole::cue: ll_set_visible(h, now.visible); break;
+    case ItemRole::headLabel: ll_place_item(h, now.at.x, now.at.y, now.visible); break;
+    case ItemRole::checkBox: ll_set_checked(h, now.checked); break;
+    }
 }
 
 void WebLessonView::clearPanel() { ll_clear_panel(); }

@@ -5,6 +5,7 @@
 // resets inside waits and the tick's wrap run deterministically.
 
 #include "fake_view.h"
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/lesson.h"
 
 #include <QMetaType>
@@ -55,9 +56,22 @@ struct Harness {
 
     explicit Harness(std::string speed = "1")
     {
-        view.speed = std::move(speed);
         pump.onPump = [this] { dispatch(); };
         lesson.load();
+        setSpeed(speed);
+    }
+
+    // The speed box as typed, and a check box clicked where it is not as
+    // asked: the commands the layout gives them, as the shells send them.
+    void setSpeed(std::string_view typed)
+    {
+        const Command typing = LessonLayout::findControl(LessonLayout::kSpeedBox)->command;
+        lesson.handle({typing.kind, speedMilliseconds(typed), {}});
+    }
+    void setCheck(Check check, bool on)
+    {
+        if (view.check(check) != on)
+            lesson.handle(LessonLayout::findControl(LessonLayout::name(check))->command);
     }
 
     int minute() const { return lesson.clockState().minute; }
@@ -85,7 +99,7 @@ private:
             }
         }
         if (autoNext && view.isEnabled(Control::next) && !lesson.clockState().stepReleased)
-            lesson.next();
+            lesson.handle(Command::of(CommandKind::next));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <algorithm>
+
 #include <QTest>
 
 using namespace lesson;
@@ -32,46 +34,49 @@ private slots:
         QFETCH(float, y2);
         QFETCH(int, width);
         Harness h;
-        const GridLineState &line = h.view.scene.grid.at(index);
-        QCOMPARE(line.from, (PointF{x1, y1}));
+        const ItemShown &line = h.view.scene[GridLine{index}];
+        QCOMPARE(line.at, (PointF{x1, y1}));
         QCOMPARE(line.to, (PointF{x2, y2}));
         QCOMPARE(line.width, width);
         QVERIFY(line.visible);
     }
 
-    void gridIsMadeOnceAndOutlivesResets()
+    void gridOutlivesResets()
     {
         Harness h;
-        QCOMPARE(h.view.gridAdds, kGridLineCount);
-        const auto grid = h.view.scene.grid;
-        QCOMPARE(int(grid.size()), kGridLineCount);
-        QCOMPARE(grid.begin()->first, 1);
-        h.lesson.reset();
-        h.lesson.simulationToggled();
-        h.lesson.start(Scenario::asanAutomatic);
-        QCOMPARE(h.view.gridAdds, kGridLineCount);
-        QVERIFY(h.view.scene.grid == grid);
+        const auto grid = [&h] {
+            std::vector<ItemShown> lines;
+            for (int index = 1; index <= kGridLineCount; ++index)
+                lines.push_back(h.view.scene[GridLine{index}]);
+            return lines;
+        };
+        const std::vector<ItemShown> first = grid();
+        QVERIFY(std::all_of(first.begin(), first.end(), [](const ItemShown &line) { return line.visible; }));
+        h.lesson.handle(Command::of(CommandKind::reset));
+        h.lesson.handle(Command::of(CommandKind::toggleSimulation));
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QVERIFY(grid() == first);
     }
 
     void resetScene()
     {
         Harness h;
-        const Scene &s = h.view.scene;
+        const PanelShown &s = h.view.panel;
         QCOMPARE(h.view.top(Figure::bsan), 104.f);
         QCOMPARE(h.view.top(Figure::asan), 104.f);
         QCOMPARE(h.view.top(Figure::bus), 504.f);
         QCOMPARE(h.view.text(TextBox::minute).text, std::string("0"));
-        QCOMPARE(h.view.text(TextBox::timeValue).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::timeValue).left, 160.f);
-        QCOMPARE(h.view.text(TextBox::distance).top, 512.f);
-        QCOMPARE(h.view.text(TextBox::secondDistance).top, 512.f);
-        QCOMPARE(h.view.line(Line::asanMapGuide).from, (PointF{135, 648}));
+        QCOMPARE(h.view.text(TextBox::timeValue).at.y, 512.f);
+        QCOMPARE(h.view.text(TextBox::timeValue).at.x, 160.f);
+        QCOMPARE(h.view.text(TextBox::distance).at.y, 512.f);
+        QCOMPARE(h.view.text(TextBox::secondDistance).at.y, 512.f);
+        QCOMPARE(h.view.line(Line::asanMapGuide).at, (PointF{135, 648}));
         QCOMPARE(h.view.line(Line::asanMapGuide).to, (PointF{165, 648}));
-        QCOMPARE(h.view.line(Line::bsanMapGuide).from, (PointF{200, 648}));
+        QCOMPARE(h.view.line(Line::bsanMapGuide).at, (PointF{200, 648}));
         QCOMPARE(h.view.line(Line::busMapGuide).to, (PointF{285, 648}));
-        QCOMPARE(h.view.line(Line::bsanPanelGuide).from, (PointF{8, 520}));
+        QCOMPARE(h.view.line(Line::bsanPanelGuide).at, (PointF{8, 520}));
         QCOMPARE(h.view.line(Line::asanPanelGuide).to, (PointF{64, 520}));
-        QCOMPARE(h.view.line(Line::busPanelGuide).from, (PointF{72, 520}));
+        QCOMPARE(h.view.line(Line::busPanelGuide).at, (PointF{72, 520}));
         QCOMPARE(h.view.line(Line::timeGuide).to, (PointF{128, 520}));
         // sim starts unchecked: figures and the map's keys hidden.
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
@@ -96,7 +101,7 @@ private slots:
     {
         Harness h;
         for (int i = 0; i < 3; ++i)
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
         // 0 left of the origin, 10 to 80 centred under their grid lines.
         const std::vector<PanelPrint> expected{
             {{50, 445}, 23, "0"},
@@ -115,23 +120,23 @@ private slots:
             {{35, 5}, 16, "(m)"},
             {{640, 480}, 16, "(分)"},
         };
-        QCOMPARE(h.view.scene.prints.size(), expected.size());
+        QCOMPARE(h.view.panel.prints.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            QVERIFY2(h.view.scene.prints[i] == expected[i], expected[i].text.c_str());
+            QVERIFY2(h.view.panel.prints[i] == expected[i], expected[i].text.c_str());
         QCOMPARE(h.view.clears, 4);
     }
 
     void twoResetsEqualOne()
     {
         Harness h;
-        h.view.setCheck(Check::simulation, true);
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(7);
-        h.lesson.reset();
-        const Scene once = h.view.scene;
+        h.setCheck(Check::simulation, true);
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7));
+        h.lesson.handle(Command::of(CommandKind::reset));
+        const Shown once = h.view.shown();
         const MemoPen::State penOnce = h.lesson.penState();
-        h.lesson.reset();
-        QVERIFY(h.view.scene == once);
+        h.lesson.handle(Command::of(CommandKind::reset));
+        QVERIFY(h.view.shown() == once);
         QCOMPARE(h.lesson.penState().penColour, penOnce.penColour);
         QCOMPARE(h.lesson.penState().memoMode, penOnce.memoMode);
     }
@@ -139,20 +144,21 @@ private slots:
     void resetAfterARunRestoresTheFirstScene()
     {
         Harness h;
-        const Scene first = h.view.scene;
+        const Shown first = h.view.shown();
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, 1);
-        h.lesson.start(Scenario::asanBusAutomatic);
-        QVERIFY(!(h.view.scene == first));
-        h.lesson.reset();
+            h.setCheck(c, 1);
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
+        QVERIFY(!(h.view.shown() == first));
+        h.lesson.handle(Command::of(CommandKind::reset));
         // Only what the reset leaves alone may differ: the boxes' texts and
         // lefts, and the check boxes.
-        Scene after = h.view.scene;
-        after.checks = first.checks;
-        for (std::size_t i = 1; i < after.texts.size(); ++i) {
-            after.texts[i].text = first.texts[i].text;
-            if (i > 1)
-                after.texts[i].left = first.texts[i].left;
+        Shown after = h.view.shown();
+        for (int i = 0; i < kCheckCount; ++i)
+            after.scene[Check(i)] = first.scene[Check(i)];
+        for (TextBox box : {TextBox::timeValue, TextBox::distance, TextBox::secondDistance}) {
+            after.scene[box].text = first.scene[box].text;
+            if (box != TextBox::timeValue)
+                after.scene[box].at.x = first.scene[box].at.x;
         }
         QVERIFY(after == first);
         QCOMPARE(h.minute(), 81); // the reset leaves the clock alone
@@ -161,17 +167,15 @@ private slots:
     void simulationBox()
     {
         Harness h;
-        h.view.setCheck(Check::trace, false);
-        h.view.setCheck(Check::simulation, true); // the box changes before its click
-        h.lesson.simulationToggled();
+        h.setCheck(Check::trace, false);
+        h.setCheck(Check::simulation, true);
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(h.view.visible(f));
         for (Line l : {Line::bsanMapGuide, Line::asanMapGuide, Line::busMapGuide})
             QVERIFY(h.view.line(l).visible);
         QVERIFY(!h.view.check(Check::trace)); // checking sim leaves sen
 
-        h.view.setCheck(Check::simulation, false);
-        h.lesson.simulationToggled();
+        h.setCheck(Check::simulation, false);
         for (Figure f : {Figure::asan, Figure::bsan, Figure::bus})
             QVERIFY(!h.view.visible(f));
         QVERIFY(h.view.check(Check::trace)); // unchecking it checks sen
@@ -181,15 +185,15 @@ private slots:
     void quitEndsOnce()
     {
         Harness h;
-        h.lesson.quit();
+        h.lesson.handle(Command::of(CommandKind::quit));
         QVERIFY(h.lesson.quitting());
         QVERIFY(h.view.closed);
         h.view.closed = false;
-        h.lesson.quit(); // closing the window afterwards changes nothing
+        h.lesson.handle(Command::of(CommandKind::quit)); // closing the window afterwards changes nothing
         QVERIFY(!h.view.closed);
         // Nothing runs any more once the program is ending.
         const int pumps = h.pump.pumps;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.pump.pumps, pumps);
     }
 };

@@ -31,13 +31,13 @@ private slots:
         QFETCH(QString, rgb);
         QFETCH(int, width);
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(index);
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, index));
         QCOMPARE(int(h.lesson.penState().penColour), colour);
-        QCOMPARE(h.view.scene.penWidth, width);
-        h.lesson.penPressed(100, 100);
-        h.lesson.penMoved(120, 130);
-        const PanelSegment &seg = h.view.scene.segments.back();
+        QCOMPARE(h.view.panel.penWidth, width);
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {100, 100}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {120, 130}));
+        const PanelSegment &seg = h.view.panel.segments.back();
         QVERIFY(seg.colour);
         QCOMPARE(QString::asprintf("#%02x%02x%02x", seg.colour->r, seg.colour->g, seg.colour->b), rgb);
         QCOMPARE(seg.width, width);
@@ -46,53 +46,53 @@ private slots:
     void toggleEnablesThePaletteInOrder()
     {
         Harness h;
-        h.lesson.choosePen(6);
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::choosePen, 6));
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         for (int i = 0; i < 8; ++i)
             QVERIFY(h.view.isEnabled(penButton(i)));
         QVERIFY(h.view.isEnabled(Control::thinRowLabel));
         QVERIFY(h.view.isEnabled(Control::boldRowLabel));
         QVERIFY(h.lesson.penState().memoMode);
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         for (int i = 0; i < 8; ++i)
             QVERIFY(!h.view.isEnabled(penButton(i)));
         QVERIFY(!h.view.isEnabled(Control::boldRowLabel));
         QVERIFY(!h.lesson.penState().memoMode);
         // The toggle keeps the pen.
         QCOMPARE(int(h.lesson.penState().penColour), 9);
-        QCOMPARE(h.view.scene.penWidth, 6);
+        QCOMPARE(h.view.panel.penWidth, 6);
     }
 
     void memoOffIgnoresStrokes()
     {
         Harness h;
-        h.lesson.penPressed(10, 10);
-        h.lesson.penMoved(50, 50);
-        h.lesson.penReleased();
-        QVERIFY(h.view.scene.segments.empty());
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 10}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {50, 50}));
+        h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+        QVERIFY(h.view.panel.segments.empty());
         QVERIFY(!h.lesson.penState().penDown);
     }
 
     void pressAndReleaseWithoutMoveLeaveNoMark()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.penPressed(10, 10);
-        h.lesson.penReleased();
-        h.lesson.penMoved(30, 30); // no button held now
-        QVERIFY(h.view.scene.segments.empty());
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 10}));
+        h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {30, 30})); // no button held now
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void strokeIsAChainOfSegments()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.penPressed(10.25f, 20.5f);
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10.25f, 20.5f}));
         // Once begun, the stroke goes on even if memo mode goes off.
-        h.lesson.toggleMemo();
-        h.lesson.penMoved(30.75f, 21.5f);
-        h.lesson.penMoved(40, 60);
-        const auto &segs = h.view.scene.segments;
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {30.75f, 21.5f}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {40, 60}));
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(2));
         // x as delivered, y rounded with a half to the even row.
         QCOMPARE(segs[0].from, (PointF{10.25f, 20}));
@@ -104,54 +104,54 @@ private slots:
     void releasingEitherOfTwoButtonsEndsTheStroke()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.penPressed(10, 10);
-        h.lesson.penPressed(10, 10);
-        h.lesson.penReleased();
-        h.lesson.penMoved(40, 40);
-        QVERIFY(h.view.scene.segments.empty());
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 10}));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 10}));
+        h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {40, 40}));
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void farOutsideThePanelStaysSafe()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.penPressed(10, 1e9f);
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 1e9f}));
         QCOMPARE(h.lesson.penState().lastY, std::int16_t(32767));
-        h.lesson.penMoved(10, -1e9f);
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {10, -1e9f}));
         QCOMPARE(h.lesson.penState().lastY, std::int16_t(-32768));
     }
 
     void resetWipesStrokesAndPutsTheThinRedPenBack()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(7);
-        h.lesson.penPressed(10, 10);
-        h.lesson.penMoved(40, 40);
-        h.lesson.reset();
-        QVERIFY(h.view.scene.segments.empty());
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7));
+        h.lesson.handle(Command::pen(CommandKind::penPressed, {10, 10}));
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {40, 40}));
+        h.lesson.handle(Command::of(CommandKind::reset));
+        QVERIFY(h.view.panel.segments.empty());
         QCOMPARE(int(h.lesson.penState().penColour), 12);
-        QCOMPARE(h.view.scene.penWidth, 3);
+        QCOMPARE(h.view.panel.penWidth, 3);
         QVERIFY(!h.lesson.penState().memoMode);
         QVERIFY(!h.lesson.penState().penDown); // the stroke has ended too
-        h.lesson.penMoved(60, 60);
-        QVERIFY(h.view.scene.segments.empty());
+        h.lesson.handle(Command::pen(CommandKind::penMoved, {60, 60}));
+        QVERIFY(h.view.panel.segments.empty());
     }
 
     void drawingWhileARunPlays()
     {
         Harness h;
         h.atMinute(20, 1, [&] {
-            h.lesson.toggleMemo();
-            h.lesson.choosePen(2);
-            h.lesson.penPressed(300, 300);
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
+            h.lesson.handle(Command::of(CommandKind::choosePen, 2));
+            h.lesson.handle(Command::pen(CommandKind::penPressed, {300, 300}));
         });
-        h.atMinute(21, 1, [&] { h.lesson.penMoved(320, 300); });
-        h.atMinute(22, 1, [&] { h.lesson.penReleased(); });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.atMinute(21, 1, [&] { h.lesson.handle(Command::pen(CommandKind::penMoved, {320, 300})); });
+        h.atMinute(22, 1, [&] { h.lesson.handle(Command::pen(CommandKind::penReleased, {})); });
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // The stroke sits among the trace's segments in the order they ran.
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(82));
         QCOMPARE(segs[22].from, (PointF{300, 300}));
         QCOMPARE(segs[22].colour, (std::optional<Rgb>{Rgb{0, 0, 255}}));

@@ -35,7 +35,7 @@ private slots:
         Harness h;
         int stepsAfter = -1;
         h.atMinute(atMinute, 1, [&] {
-            h.lesson.start(inner);
+            h.lesson.handle(Command::scenario(inner));
             stepsAfter = 0;
         });
         h.pump.onPump = [&, dispatch = h.pump.onPump] {
@@ -43,7 +43,7 @@ private slots:
                 ++stepsAfter;
             dispatch();
         };
-        h.lesson.start(outer);
+        h.lesson.handle(Command::scenario(outer));
         QCOMPARE(h.minute(), endMinute);
         QCOMPARE(h.depth(), 0);
         // Each automatic wait of 1 ms pumps twice; the interrupted wait's
@@ -54,11 +54,11 @@ private slots:
     void interruptedRunJoinsItsOwnPreviousPoint()
     {
         Harness h;
-        h.atMinute(30, 1, [&] { h.lesson.start(Scenario::bsanAutomatic); });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.atMinute(30, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // On the panel b1's reset wiped: B-san's line, then A-san's from
         // its minute-30 point straight to minute 65.
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(54 + 16));
         QCOMPARE(segs[54].from, (PointF{280, 190}));
         QCOMPARE(segs[54].to, (PointF{525, 365}));
@@ -70,7 +70,7 @@ private slots:
         Harness h;
         h.autoNext = true;
         bool stillWaiting = false;
-        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::asanManual); });
+        h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanManual)); });
         // Back in the outer wait: the inner run's last wait cleared the flag
         // and disabled "次", so nothing but a reset releases it.
         h.at([&] { return h.depth() == 1 && h.minute() == 81 && h.pump.pumps > 0; }, [&] {
@@ -78,10 +78,10 @@ private slots:
         });
         int segmentsAtReset = -1;
         h.at([&] { return stillWaiting; }, [&] {
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
             segmentsAtReset = int(h.view.allSegments.size());
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QVERIFY(stillWaiting);
         QCOMPARE(h.minute(), 82);
         QCOMPARE(int(h.view.allSegments.size()), segmentsAtReset); // it ended without a step
@@ -91,11 +91,11 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.atMinute(5, 1, [&] { h.lesson.start(Scenario::bsanManual); });
-        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.reset(); });
-        h.lesson.start(Scenario::asanManual);
+        h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanManual)); });
+        h.at([&] { return h.depth() == 1 && h.minute() == 64; }, [&] { h.lesson.handle(Command::of(CommandKind::reset)); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(h.minute(), 81);
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.front().from, (PointF{105, 65})); // minute 5's point
         QCOMPARE(segs.front().to, (PointF{525, 365}));  // straight to minute 65
         QCOMPARE(segs.size(), std::size_t(16));
@@ -107,45 +107,44 @@ private slots:
         h.autoNext = true;
         h.atMinute(5, 1, [&] {
             h.autoNext = false; // from now on nothing presses "次"
-            h.lesson.start(Scenario::busAutomatic);
+            h.lesson.handle(Command::scenario(Scenario::busAutomatic));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(h.minute(), 82);
     }
 
     void resetInsideAManualWaitAdvancesOneMinute()
     {
         Harness h;
-        Scene afterReset;
+        Shown afterReset;
         h.autoNext = true;
         h.atMinute(10, 1, [&] {
             h.autoNext = false;
-            h.lesson.reset();
+            h.lesson.handle(Command::of(CommandKind::reset));
         });
         h.atMinute(11, 1, [&] {
-            afterReset = h.view.scene;
-            h.lesson.quit();
+            afterReset = h.view.shown();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         // The wiped panel holds one segment, from minute 10 to minute 11,
         // and the run waits again with "次" enabled.
-        QCOMPARE(afterReset.segments.size(), std::size_t(1));
-        QCOMPARE(afterReset.segments[0].from, (PointF{140, 90}));
-        QCOMPARE(afterReset.segments[0].to, (PointF{147, 95}));
-        QVERIFY(afterReset.enabled[std::size_t(Control::next)]);
-        QCOMPARE(afterReset.texts[0].text, std::string(" 11"));
+        QCOMPARE(afterReset.panel.segments.size(), std::size_t(1));
+        QCOMPARE(afterReset.panel.segments[0].from, (PointF{140, 90}));
+        QCOMPARE(afterReset.panel.segments[0].to, (PointF{147, 95}));
+        QVERIFY(afterReset.scene[Control::next].enabled);
+        QCOMPARE(afterReset.scene[TextBox::minute].text, std::string(" 11"));
     }
 
     void simInsideAWaitWipesAndTheRunCarriesOn()
     {
         Harness h;
         h.atMinute(40, 1, [&] {
-            h.view.setCheck(Check::simulation, true);
-            h.lesson.simulationToggled();
+            h.setCheck(Check::simulation, true);
         });
-        h.lesson.start(Scenario::busAutomatic);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(40));
-        QCOMPARE(h.view.scene.segments.front().from, (PointF{350, 240}));
+        h.lesson.handle(Command::scenario(Scenario::busAutomatic));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(40));
+        QCOMPARE(h.view.panel.segments.front().from, (PointF{350, 240}));
         QVERIFY(h.view.visible(Figure::bus));
         QCOMPARE(h.view.top(Figure::bus), 104.f); // moved again after the reset parked it
     }
@@ -156,14 +155,14 @@ private slots:
         h.autoNext = true;
         std::size_t segmentsAtQuit = 0;
         int pumpsAtQuit = 0;
-        h.atMinute(3, 1, [&] { h.lesson.start(Scenario::asanBsanManual); });
-        h.atMinute(7, 2, [&] { h.lesson.start(Scenario::bsanAutomatic); });
+        h.atMinute(3, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanBsanManual)); });
+        h.atMinute(7, 2, [&] { h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
         h.atMinute(20, 3, [&] {
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
             segmentsAtQuit = h.view.allSegments.size();
             pumpsAtQuit = h.pump.pumps;
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(h.view.closed);
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.view.allSegments.size(), segmentsAtQuit);
@@ -216,7 +215,7 @@ private slots:
             const int pumps = h.pump.pumps;
             h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
             refusedWithNotice = h.depth() == ScenarioRuns::kMaxDepth && h.pump.pumps == pumps
-                                && h.view.scene.cues[std::size_t(Cue::runLimit)];
+                                && h.view.scene[Cue::runLimit].visible;
             h.lesson.handle(Command::of(freeing));
             pumpsAtFreeing = h.pump.pumps;
             segmentsAtFreeing = h.view.allSegments.size();
@@ -227,7 +226,7 @@ private slots:
         qInfo("stack per nested run: %td bytes", stackPerLevel);
         QVERIFY(refusedWithNotice);
         QCOMPARE(h.depth(), 0);
-        QVERIFY(!h.view.scene.cues[std::size_t(Cue::runLimit)]);
+        QVERIFY(!h.view.scene[Cue::runLimit].visible);
         if (freeing == CommandKind::quit) {
             QVERIFY(h.view.closed);
             QCOMPARE(h.pump.pumps, pumpsAtFreeing);
@@ -238,8 +237,8 @@ private slots:
             // Nothing more stepped: the initial screen, the pause as the
             // teacher left it.
             QCOMPARE(h.pump.pumps, pumpsAtFreeing);
-            QCOMPARE(h.view.scene.texts[0].text, std::string("0"));
-            QVERIFY(h.view.scene.segments.empty());
+            QCOMPARE(h.view.text(TextBox::minute).text, std::string("0"));
+            QVERIFY(h.view.panel.segments.empty());
             QCOMPARE(h.lesson.paused(), paused);
             QCOMPARE(h.view.isEnabled(Control::next), paused);
             if (paused)
@@ -250,7 +249,7 @@ private slots:
         Harness fresh;
         fresh.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.minute(), 81);
-        QVERIFY(h.view.scene == fresh.view.scene);
+        QVERIFY(h.view.shown() == fresh.view.shown());
     }
 
     // The notice says why nothing started while that holds: once a run
@@ -270,13 +269,13 @@ private slots:
                     return;
                 }
                 h.lesson.handle(Command::scenario(Scenario::bsanManual));
-                noticeAtTheLimit = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                noticeAtTheLimit = h.view.scene[Cue::runLimit].visible;
                 stage = waitingForRoom;
                 return;
             case waitingForRoom:
                 if (h.depth() == ScenarioRuns::kMaxDepth)
                     return; // the innermost bus runs on to its end
-                noticeAfterARun = h.view.scene.cues[std::size_t(Cue::runLimit)];
+                noticeAfterARun = h.view.scene[Cue::runLimit].visible;
                 stage = nestingAgain;
                 h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
                 return;

@@ -59,7 +59,7 @@ struct Stillness {
     }
 };
 
-bool cueShown(const Harness &h) { return h.view.scene.textBacks[0] == kPauseCue; }
+bool cueShown(const Harness &h) { return h.view.scene[TextBox::minute].colour == kPauseCue; }
 
 } // namespace
 
@@ -89,7 +89,7 @@ private slots:
 
         Harness reference;
         reference.autoNext = true;
-        reference.lesson.start(scenario);
+        reference.lesson.handle(Command::scenario(scenario));
 
         Harness h;
         h.autoNext = true; // the manual part of b2 only; held waits leave the flag set
@@ -99,14 +99,14 @@ private slots:
         bool nextEnabledWhileHeld = false, cueWhileHeld = false;
         std::vector<int> minutesAfterNext;
         s.then([&] { return h.minute() == pausedAt; }, [&] {
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
             still = Stillness::of(h);
         });
         s.afterPumps(50, [&] {
             heldAtPause = still.heldSince(h);
             nextEnabledWhileHeld = h.view.isEnabled(Control::next);
             cueWhileHeld = cueShown(h);
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
         });
         s.afterPumps(30, [&] {
             minutesAfterNext.push_back(h.minute());
@@ -114,7 +114,7 @@ private slots:
         });
         s.afterPumps(30, [&] {
             heldAfterFirst = still.heldSince(h);
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
         });
         s.afterPumps(30, [&] {
             minutesAfterNext.push_back(h.minute());
@@ -122,9 +122,9 @@ private slots:
         });
         s.afterPumps(30, [&] {
             heldAfterSecond = still.heldSince(h);
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
 
         QVERIFY(s.done());
         QVERIFY(heldAtPause);
@@ -136,7 +136,7 @@ private slots:
         // Resumed: "次" as designed, the cue gone, and nothing lost or added.
         QCOMPARE(h.minute(), endMinute);
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // The time held does not count: resumed, the wait sleeps what it had left.
@@ -144,7 +144,8 @@ private slots:
     {
         FakeView view;
         ScriptedPump pump;
-        StepClock clock{view, pump};
+        SceneKeeper scene{view, LessonLayout::laidOutScene()};
+        StepClock clock{scene, pump};
         pump.onPump = [&] {
             if (pump.pumps == 1) {
                 clock.setPaused(true); // P, 30 ms into the wait
@@ -166,9 +167,9 @@ private slots:
     void pauseInsideNestedRuns()
     {
         Harness reference;
-        reference.atMinute(10, 1, [&] { reference.lesson.start(Scenario::bsanAutomatic); });
-        reference.atMinute(4, 2, [&] { reference.lesson.start(Scenario::asanAutomatic); });
-        reference.lesson.start(Scenario::asanAutomatic);
+        reference.atMinute(10, 1, [&] { reference.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
+        reference.atMinute(4, 2, [&] { reference.lesson.handle(Command::scenario(Scenario::asanAutomatic)); });
+        reference.lesson.handle(Command::scenario(Scenario::asanAutomatic));
 
         Harness h;
         Sequence s{h};
@@ -176,29 +177,29 @@ private slots:
         bool innerHeld = false, startedRunHeld = false;
         int minuteAfterNext = -1, depthAfterNext = -1;
         s.then([&] { return h.depth() == 1 && h.minute() == 10; },
-               [&] { h.lesson.start(Scenario::bsanAutomatic); });
+               [&] { h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); });
         s.then([&] { return h.depth() == 2 && h.minute() == 3; }, [&] {
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
             still = Stillness::of(h);
         });
         s.afterPumps(20, [&] {
             innerHeld = still.heldSince(h);
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
         });
         // b1 stepped to minute 4 and holds there: a run started now draws its
         // minute 0 and holds in its turn.
-        s.afterPumps(5, [&] { h.lesson.start(Scenario::asanAutomatic); });
+        s.afterPumps(5, [&] { h.lesson.handle(Command::scenario(Scenario::asanAutomatic)); });
         s.then([&] { return h.depth() == 3; }, [&] { still = Stillness::of(h); });
         s.afterPumps(20, [&] {
             startedRunHeld = still.heldSince(h) && h.minute() == 0;
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
         });
         s.afterPumps(5, [&] {
             minuteAfterNext = h.minute();
             depthAfterNext = h.depth();
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
 
         QVERIFY(s.done());
         QVERIFY(innerHeld);
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(h.depth(), 0);
         QCOMPARE(h.minute(), reference.minute());
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // "初期画面" keeps its meaning while paused, and the pause survives it:
@@ -220,26 +221,26 @@ private slots:
         Sequence s{h};
         Stillness still;
         bool clearedAndStillPaused = false, heldAfterReset = false;
-        s.then([&] { return h.minute() == 20; }, [&] { h.lesson.togglePause(); });
+        s.then([&] { return h.minute() == 20; }, [&] { h.lesson.handle(Command::of(CommandKind::togglePause)); });
         s.afterPumps(10, [&] {
             const int clears = h.view.clears;
-            h.lesson.reset();
-            clearedAndStillPaused = h.view.clears == clears + 1 && h.view.scene.segments.empty()
+            h.lesson.handle(Command::of(CommandKind::reset));
+            clearedAndStillPaused = h.view.clears == clears + 1 && h.view.panel.segments.empty()
                 && h.view.text(TextBox::minute).text == "0" && h.lesson.paused() && cueShown(h)
                 && h.view.isEnabled(Control::next);
             still = Stillness::of(h);
         });
         s.afterPumps(30, [&] {
             heldAfterReset = still.heldSince(h);
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
 
         QVERIFY(s.done());
         QVERIFY(clearedAndStillPaused);
         QVERIFY(heldAfterReset);
         QCOMPARE(h.minute(), 81);
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(60));
         QCOMPARE(segs.front().from, (PointF{210, 140})); // minute 20's point
         QCOMPARE(segs.front().to, (PointF{217, 145}));
@@ -278,10 +279,10 @@ private slots:
 
         Harness reference;
         reference.autoNext = true;
-        reference.lesson.start(scenario);
+        reference.lesson.handle(Command::scenario(scenario));
 
         Harness h;
-        h.lesson.togglePause();
+        h.lesson.handle(Command::of(CommandKind::togglePause));
         std::vector<int> slept;
         int sleeping = 0;
         h.pump.onPump = [&] {
@@ -291,17 +292,17 @@ private slots:
                 slept.push_back(h.minute());
             // The teacher presses "次" on every third pump that sleeps.
             if (++sleeping % 3 == 0)
-                h.lesson.next();
+                h.lesson.handle(Command::of(CommandKind::next));
         };
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
 
         QCOMPARE(slept, sleptAt);
         QCOMPARE(h.minute(), endMinute);
         QVERIFY(h.view.isEnabled(Control::next));
         QVERIFY(cueShown(h));
-        h.lesson.togglePause();
+        h.lesson.handle(Command::of(CommandKind::togglePause));
         QCOMPARE(h.view.allSegments, reference.view.allSegments);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // With no run going the pause only shows: the cue and "次" enabled;
@@ -310,13 +311,13 @@ private slots:
     {
         Harness h;
         const Scene before = h.view.scene;
-        h.lesson.togglePause();
+        h.lesson.handle(Command::of(CommandKind::togglePause));
         Scene expected = before;
-        expected.textBacks[0] = kPauseCue;
-        expected.enabled[std::size_t(Control::next)] = true;
+        expected[TextBox::minute].colour = kPauseCue;
+        expected[Control::next].enabled = true;
         QVERIFY(h.view.scene == expected);
         QCOMPARE(h.pump.pumps, 0);
-        h.lesson.togglePause();
+        h.lesson.handle(Command::of(CommandKind::togglePause));
         QVERIFY(h.view.scene == before);
     }
 
@@ -328,15 +329,15 @@ private slots:
         std::size_t segmentsAtQuit = 0;
         int pumpsAtQuit = 0;
         s.then([&] { return h.depth() == 1 && h.minute() == 8; },
-               [&] { h.lesson.start(Scenario::busAutomatic); });
-        s.then([&] { return h.depth() == 2 && h.minute() == 15; }, [&] { h.lesson.togglePause(); });
-        s.afterPumps(5, [&] { h.lesson.start(Scenario::asanBsanManual); });
+               [&] { h.lesson.handle(Command::scenario(Scenario::busAutomatic)); });
+        s.then([&] { return h.depth() == 2 && h.minute() == 15; }, [&] { h.lesson.handle(Command::of(CommandKind::togglePause)); });
+        s.afterPumps(5, [&] { h.lesson.handle(Command::scenario(Scenario::asanBsanManual)); });
         s.afterPumps(20, [&] {
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
             segmentsAtQuit = h.view.allSegments.size();
             pumpsAtQuit = h.pump.pumps;
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(s.done());
         QVERIFY(h.view.closed);
         QCOMPARE(h.depth(), 0);

@@ -54,8 +54,8 @@ struct DrawnLine {
 
 Box labelBox(const FakeView &view, Figure mover)
 {
-    const HeadLabelState &label = view.headLabel(mover);
-    return {label.topLeft.x, label.topLeft.y, kHeadLabels[std::size_t(mover)].width, kHeadLabelHeight};
+    const ItemShown &label = view.headLabel(mover);
+    return {label.at.x, label.at.y, kHeadLabels[std::size_t(mover)].width, kHeadLabelHeight};
 }
 
 } // namespace
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, hideAt);
         QFETCH(int, showAt);
         Harness reference;
-        reference.lesson.start(Scenario::asanBusAutomatic);
+        reference.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
 
         Harness h;
         if (hideAt < 0)
@@ -87,20 +87,20 @@ private slots:
         std::size_t shownWhileHidden = 99;
         float busTopWhileHidden = 0;
         h.atMinute(40, 1, [&] {
-            shownWhileHidden = h.view.scene.segments.size();
+            shownWhileHidden = h.view.panel.segments.size();
             busTopWhileHidden = h.view.top(Figure::bus);
         });
         if (showAt >= 0)
             h.atMinute(showAt, 1, [&] { h.lesson.handle(kHide); });
-        h.lesson.start(Scenario::asanBusAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
         QCOMPARE(shownWhileHidden, std::size_t(0));
         QCOMPARE(busTopWhileHidden, graph::figureTop(float(busAt(40).point.y)));
         if (showAt < 0) {
-            QVERIFY(h.view.scene.cues[int(Cue::traceHidden)]);
+            QVERIFY(h.view.scene[Cue::traceHidden].visible);
             h.lesson.handle(kHide);
         }
-        QVERIFY(!h.view.scene.cues[int(Cue::traceHidden)]);
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(!h.view.scene[Cue::traceHidden].visible);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // The pen still draws while the trace is hidden; the reset and nested
@@ -110,20 +110,20 @@ private slots:
         Harness h;
         h.lesson.handle(kHide);
         h.atMinute(10, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             h.lesson.handle(Command::pen(CommandKind::penPressed, {100, 100}));
             h.lesson.handle(Command::pen(CommandKind::penMoved, {200, 200}));
             h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
-            h.lesson.start(Scenario::bsanAutomatic); // its reset wipes the ink
+            h.lesson.handle(Command::scenario(Scenario::bsanAutomatic)); // its reset wipes the ink
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QVERIFY(!h.lesson.tracesShown());
-        QVERIFY(h.view.scene.cues[int(Cue::traceHidden)]);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
-        h.lesson.reset();
+        QVERIFY(h.view.scene[Cue::traceHidden].visible);
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
+        h.lesson.handle(Command::of(CommandKind::reset));
         QVERIFY(!h.lesson.tracesShown());
         h.lesson.handle(kHide);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0)); // the reset wiped the trace
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0)); // the reset wiped the trace
     }
 
     // Shift held: one straight stroke from the press to the release, shown
@@ -131,26 +131,25 @@ private slots:
     void shiftDrawsOneStraightStroke()
     {
         Harness h;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(6); // bold blue
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 6)); // bold blue
         h.lesson.handle({CommandKind::penPressed, 1, {100, 400}});
         h.lesson.handle(Command::pen(CommandKind::penMoved, {300, 250}));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {500, 100}));
-        const LineState preview = h.view.line(Line::penPreview);
-        const auto look = h.view.scene.lineLooks[int(Line::penPreview)];
-        const std::size_t whileDragged = h.view.scene.segments.size();
+        const ItemShown preview = h.view.line(Line::penPreview);
+        const std::size_t whileDragged = h.view.panel.segments.size();
         h.lesson.handle(Command::pen(CommandKind::penReleased, {}));
         QCOMPARE(whileDragged, std::size_t(0));
         QVERIFY(preview.visible);
-        QCOMPARE(preview.from, (PointF{100, 400}));
+        QCOMPARE(preview.at, (PointF{100, 400}));
         QCOMPARE(preview.to, (PointF{500, 100}));
-        QCOMPARE(look.first, classicColour(9));
-        QCOMPARE(look.second, 6);
+        QCOMPARE(preview.colour, classicColour(9));
+        QCOMPARE(preview.width, 6);
         QVERIFY(!h.view.line(Line::penPreview).visible);
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(1));
-        QCOMPARE(h.view.scene.segments.front(), (PanelSegment{{100, 400}, {500, 100}, 6, classicColour(9)}));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(1));
+        QCOMPARE(h.view.panel.segments.front(), (PanelSegment{{100, 400}, {500, 100}, 6, classicColour(9)}));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
     }
 
     // At the minute-30 meeting both names read: neither covers the other,
@@ -159,7 +158,7 @@ private slots:
     {
         Harness h;
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, true);
+            h.setCheck(c, true);
         h.lesson.handle(kNames);
         Box a{}, b{};
         PointF aHead{}, bHead{}, aPrevious{}, bPrevious{};
@@ -170,7 +169,7 @@ private slots:
             aHead = asanAt(30).point, bHead = bsanAt(30).point;
             aPrevious = asanAt(29).point, bPrevious = bsanAt(29).point;
         });
-        h.lesson.start(Scenario::asanBsanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
         QVERIFY(!a.meets(b));
         QVERIFY(!a.crosses(aPrevious, aHead));
         QVERIFY(!b.crosses(bPrevious, bHead));
@@ -195,13 +194,13 @@ private slots:
         QFETCH(Figure, second);
         Harness h;
         h.lesson.handle(kNames);
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         const Box a = labelBox(h.view, Figure::asan), other = labelBox(h.view, second);
         QVERIFY(h.view.headLabel(Figure::asan).visible && h.view.headLabel(second).visible);
         QVERIFY(!a.meets(other));
         for (const Box &box : {a, other})
             QVERIFY(box.x >= 0 && box.y >= 0 && box.x + box.w <= 677 && box.y + box.h <= 501);
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         QVERIFY(!h.view.headLabel(Figure::asan).visible && !h.view.headLabel(second).visible);
         QVERIFY(h.lesson.lineNamesShown());
     }
@@ -227,7 +226,7 @@ private slots:
         Harness h;
         h.autoNext = true;
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, true);
+            h.setCheck(c, true);
         h.lesson.handle(kNames);
         const bool bsan = second == Figure::bsan;
         const auto secondAt = bsan ? bsanAt : busAt;
@@ -290,13 +289,13 @@ private slots:
         }
     }
 
-    // Off as designed: no name is ever shown, and no call made for one.
+    // Off as designed: no name is ever shown, nor moved from where it is laid out.
     void namesAreOffAsDesigned()
     {
         Harness h;
-        h.lesson.start(Scenario::asanBusAutomatic);
-        QVERIFY(!h.view.headLabel(Figure::asan).visible);
-        QCOMPARE(h.view.headLabel(Figure::asan).topLeft, (PointF{}));
+        h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
+        for (Figure mover : {Figure::asan, Figure::bsan, Figure::bus})
+            QVERIFY(h.view.headLabel(mover) == LessonLayout::laidOutScene()[HeadLabel{mover}]);
     }
 };
 

@@ -15,41 +15,42 @@ namespace {
 // `minute` so the scene of that step can be read.
 struct StepAt {
     Harness h;
-    Scene scene;
+    Shown shown;
     StepAt(Scenario scenario, int minute)
     {
         for (Check c : {Check::positionGuides, Check::timeGuide, Check::timeValue, Check::distanceValues})
-            h.view.setCheck(c, 1);
+            h.setCheck(c, 1);
         h.autoNext = true;
         h.atMinute(minute, 1, [this] {
-            scene = h.view.scene;
-            h.lesson.quit();
+            shown = h.view.shown();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
     }
-    const LineState &line(Line l) const { return scene.lines[std::size_t(l)]; }
-    const TextState &text(TextBox b) const { return scene.texts[std::size_t(b)]; }
-    float top(Figure f) const { return scene.figureTop[std::size_t(f)]; }
+    const ItemShown &line(Line l) const { return shown.scene[l]; }
+    const ItemShown &text(TextBox b) const { return shown.scene[b]; }
+    float top(Figure f) const { return shown.scene[f].at.y; }
+    const std::vector<PanelSegment> &segments() const { return shown.panel.segments; }
 
     // One item of the scene as text, by the layout's name of its control.
     QString describe(const QString &what) const
     {
         if (what == QLatin1String("segments"))
-            return QString::number(scene.segments.size());
+            return QString::number(segments().size());
         if (what == QLatin1String("last segment"))
-            return scene.segments.empty() ? QStringLiteral("none") : segment(scene.segments.back());
+            return segments().empty() ? QStringLiteral("none") : segment(segments().back());
         if (what.startsWith(QLatin1String("segment ")))
-            return segment(scene.segments.at(what.mid(8).toUInt()));
+            return segment(segments().at(what.mid(8).toUInt()));
         if (auto f = named<Figure>(what, kFigureCount))
             return number(top(*f));
         if (auto l = named<Line>(what, kLineCount))
-            return ends(line(*l).from, line(*l).to);
+            return ends(line(*l).at, line(*l).to);
         if (auto b = named<TextBox>(what, kTextBoxCount)) {
-            const TextState &t = text(*b);
+            const ItemShown &t = text(*b);
             const QString quoted = QLatin1Char('\'') + QString::fromStdString(t.text) + QLatin1Char('\'');
             // The minute box never moves.
             return *b == TextBox::minute ? quoted
-                                         : quoted + QStringLiteral(" at %1,%2").arg(number(t.left), number(t.top));
+                                         : quoted + QStringLiteral(" at %1,%2").arg(number(t.at.x), number(t.at.y));
         }
         return QStringLiteral("no such item");
     }
@@ -136,7 +137,7 @@ private slots:
         // The bus alone leaves the walkers and the second box as the reset put
         // them; its guide starts at its figure's right edge.
         QTest::newRow("the bus alone") << Scenario::busAutomatic << 40 << Items{
-            {"Text4", "'4000' at 0,512"},
+            {"Text4", "'4000' at 280,512"},
             {"Shape1(1)", "104"},
             {"Shape1(0)", "104"},
             {"Shape1(2)", "304"},
@@ -175,13 +176,14 @@ private slots:
         QFETCH(QString, metres);
         StepAt s(Scenario::bsanAutomatic, minute);
         QCOMPARE(s.top(Figure::bsan), top);
-        QCOMPARE(s.scene.segments.back().to, (PointF{x, y}));
-        QCOMPARE(s.line(Line::bsanMapGuide).from, (PointF{217, y + 89}));
+        QCOMPARE(s.segments().back().to, (PointF{x, y}));
+        QCOMPARE(s.line(Line::bsanMapGuide).at, (PointF{217, y + 89}));
         QCOMPARE(s.line(Line::bsanPanelGuide).to, (PointF{x, y}));
-        QCOMPARE(s.text(TextBox::distance), (TextState{metres.toStdString(), y - 15, 0}));
+        QCOMPARE(s.text(TextBox::distance).text, metres.toStdString());
+        QCOMPARE(s.text(TextBox::distance).at, (PointF{0, y - 15}));
         // The first segment, at minute 10, is a dot at B-san's start.
-        QCOMPARE(s.scene.segments.front().from, (PointF{140, 40}));
-        QCOMPARE(s.scene.segments.front().to, (PointF{140, 40}));
+        QCOMPARE(s.segments().front().from, (PointF{140, 40}));
+        QCOMPARE(s.segments().front().to, (PointF{140, 40}));
     }
 
     void timeGuideStartsAtTheUpperPoint_data()
@@ -210,8 +212,8 @@ private slots:
         QFETCH(int, minute);
         QFETCH(float, top);
         StepAt s(scenario, minute);
-        QCOMPARE(s.line(Line::timeGuide).from.y, top);
-        QCOMPARE(s.line(Line::timeGuide).from.x, float(70 + 7 * minute));
+        QCOMPARE(s.line(Line::timeGuide).at.y, top);
+        QCOMPARE(s.line(Line::timeGuide).at.x, float(70 + 7 * minute));
         QCOMPARE(s.line(Line::timeGuide).to.y, 440.f);
     }
 
@@ -231,27 +233,28 @@ private slots:
         QFETCH(float, boxTop);
         StepAt s(Scenario::asanBusAutomatic, minute);
         QCOMPARE(s.text(TextBox::distance), s.text(TextBox::secondDistance));
-        QCOMPARE(s.text(TextBox::distance), (TextState{metres.toStdString(), boxTop, 0}));
+        QCOMPARE(s.text(TextBox::distance).text, metres.toStdString());
+        QCOMPARE(s.text(TextBox::distance).at, (PointF{0, boxTop}));
         QCOMPARE(s.top(Figure::asan), s.top(Figure::bus));
-        const auto &segs = s.scene.segments;
+        const auto &segs = s.segments();
         QCOMPARE(segs[segs.size() - 1].to, segs[segs.size() - 2].to);
     }
 
     void uncheckedOverlaysStayWhereTheyWere()
     {
         Harness h;
-        h.view.setCheck(Check::positionGuides, true);
+        h.setCheck(Check::positionGuides, true);
         h.at([&] { return h.minute() == 20; }, [&] {
-            h.view.setCheck(Check::positionGuides, false);
-            h.view.setCheck(Check::trace, false);
+            h.setCheck(Check::positionGuides, false);
+            h.setCheck(Check::trace, false);
         });
-        h.at([&] { return h.minute() == 29; }, [&] { h.view.setCheck(Check::trace, true); });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.at([&] { return h.minute() == 29; }, [&] { h.setCheck(Check::trace, true); });
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // The box was unchecked in the wait after minute 20: the guides stay
         // at minute 20's place for the rest of the run.
         QCOMPARE(h.view.line(Line::asanPanelGuide).to, (PointF{210, 140}));
         // No segment for minutes 21 to 29; minute 30's joins 29 to 30.
-        const auto &segs = h.view.scene.segments;
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs.size(), std::size_t(81 - 9));
         QCOMPARE(segs[21].from, (PointF{273, 185}));
         QCOMPARE(segs[21].to, (PointF{280, 190}));
@@ -261,17 +264,17 @@ private slots:
     {
         Harness h;
         h.at([&] { return h.minute() == 40; }, [&] {
-            h.lesson.toggleMemo();
-            h.lesson.choosePen(4);
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
+            h.lesson.handle(Command::of(CommandKind::choosePen, 4));
         });
-        h.lesson.start(Scenario::asanAutomatic);
-        const auto &segs = h.view.scene.segments;
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        const auto &segs = h.view.panel.segments;
         QCOMPARE(segs[40].width, 3);
         QCOMPARE(segs[41].width, 6);
         QCOMPARE(segs[80].width, 6);
         QVERIFY(!segs[80].colour); // still the trace's colour, not the pen's
-        h.lesson.start(Scenario::asanAutomatic);
-        QCOMPARE(h.view.scene.segments.back().width, 3); // the next start puts 3 back
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QCOMPARE(h.view.panel.segments.back().width, 3); // the next start puts 3 back
     }
 };
 

@@ -12,7 +12,11 @@ namespace {
 struct ClockRig {
     FakeView view;
     ScriptedPump pump;
-    StepClock clock{view, pump};
+    SceneKeeper scene{view, LessonLayout::laidOutScene()};
+    PresentingPump presenting{scene, pump};
+    StepClock clock{scene, presenting};
+
+    bool nextEnabled() const { return scene.scene()[Control::next].enabled; }
 };
 
 } // namespace
@@ -93,7 +97,7 @@ private slots:
         QCOMPARE(rig.pump.pumps, 1);
         QCOMPARE(rig.pump.sleepLimits.front(), 0); // and does not sleep
         QVERIFY(!rig.clock.state().stepReleased);
-        QVERIFY(rig.view.isEnabled(Control::next));
+        QVERIFY(rig.nextEnabled());
     }
 
     void manualWaitSleepsUntilNext()
@@ -106,16 +110,16 @@ private slots:
         rig.clock.manualWait(5, 80);
         QCOMPARE(rig.pump.sleepLimits, (std::vector<int>{-1, -1, -1}));
         QVERIFY(!rig.clock.state().stepReleased);
-        QVERIFY(!rig.view.isEnabled(Control::next)); // its own click disabled it
+        QVERIFY(!rig.nextEnabled()); // its own click disabled it
     }
 
     void manualWaitAtTheLastMinuteOnlyDisablesNext()
     {
         ClockRig rig;
-        rig.view.setEnabled(Control::next, true);
+        rig.scene.setEnabled(Control::next, true);
         rig.clock.manualWait(80, 80);
         QCOMPARE(rig.pump.pumps, 0);
-        QVERIFY(!rig.view.isEnabled(Control::next));
+        QVERIFY(!rig.nextEnabled());
     }
 
     void waitsReturnAtOnceWhenTheProgramEnds()
@@ -132,9 +136,9 @@ private slots:
     {
         Harness h("10");
         std::vector<std::uint32_t> minuteStarts;
-        h.at([&] { return h.minute() == 3; }, [&] { h.view.speed = "40"; });
+        h.at([&] { return h.minute() == 3; }, [&] { h.setSpeed("40"); });
         std::uint32_t startedAt = h.pump.now;
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         // 81 waits: 3 and a bit of 10 ms before the change, the rest at 40.
         QCOMPARE(int(h.pump.now - startedAt), 4 * 10 + 77 * 40);
     }
@@ -160,9 +164,9 @@ private slots:
         h.at([&] { return h.view.isEnabled(Control::next) && !h.lesson.clockState().stepReleased; },
              [&] {
                  firstWaitMinute = h.minute();
-                 h.lesson.quit();
+                 h.lesson.handle(Command::of(CommandKind::quit));
              });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(firstWaitMinute, minute);
     }
 
@@ -173,15 +177,15 @@ private slots:
         int minuteAfter = -1;
         bool disabledAfterFirstPress = false;
         h.atMinute(5, 1, [&] {
-            h.lesson.next();
+            h.lesson.handle(Command::of(CommandKind::next));
             disabledAfterFirstPress = !h.view.isEnabled(Control::next);
-            h.lesson.next(); // a flag, not a count
+            h.lesson.handle(Command::of(CommandKind::next)); // a flag, not a count
         });
         h.atMinute(6, 1, [&] {
             minuteAfter = h.minute();
-            h.lesson.quit();
+            h.lesson.handle(Command::of(CommandKind::quit));
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QVERIFY(disabledAfterFirstPress);
         QCOMPARE(minuteAfter, 6);
     }
@@ -190,10 +194,10 @@ private slots:
     {
         Harness h;
         h.autoNext = true;
-        h.lesson.start(Scenario::asanBusManual);
+        h.lesson.handle(Command::scenario(Scenario::asanBusManual));
         QCOMPARE(h.minute(), 81);
         QVERIFY(!h.view.isEnabled(Control::next));
-        h.lesson.start(Scenario::bsanManual);
+        h.lesson.handle(Command::scenario(Scenario::bsanManual));
         QCOMPARE(h.minute(), 64);
         QVERIFY(!h.view.isEnabled(Control::next));
     }
@@ -201,7 +205,7 @@ private slots:
     void zeroSpeedRunsThroughWithoutPumping()
     {
         Harness h("abc");
-        h.lesson.start(Scenario::asanBsanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
         QCOMPARE(h.pump.pumps, 0);
         QCOMPARE(h.minute(), 81);
     }

@@ -2,6 +2,7 @@
 // strokes taken back, done again and cleared.
 
 #include "harness.h"
+#include "lesson/window/layout.h"
 
 #include <QTest>
 
@@ -27,9 +28,9 @@ void drawStroke(Lesson &lesson, PointF from, float dx)
     lesson.handle(Command::pen(CommandKind::penReleased, {}));
 }
 
-std::size_t strokeSegments(const Scene &scene, Rgb colour)
+std::size_t strokeSegments(const Shown &shown, Rgb colour)
 {
-    return std::size_t(std::count_if(scene.segments.begin(), scene.segments.end(),
+    return std::size_t(std::count_if(shown.panel.segments.begin(), shown.panel.segments.end(),
                                      [colour](const PanelSegment &s) { return s.colour == colour; }));
 }
 
@@ -51,6 +52,8 @@ std::size_t traceSegments(const std::vector<PanelSegment> &segments)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lesson::Check)
+
 class TakeBackTest : public QObject {
     Q_OBJECT
 private slots:
@@ -70,21 +73,21 @@ private slots:
         QFETCH(Scenario, scenario);
         Harness reference;
         reference.autoNext = true;
-        reference.lesson.start(scenario);
+        reference.lesson.handle(Command::scenario(scenario));
 
         Harness h;
         h.autoNext = true;
-        Scene forwards, backwards;
+        Shown forwards, backwards;
         int backs = 0;
-        h.at([&] { return h.minute() == 28; }, [&] { forwards = h.view.scene; });
+        h.at([&] { return h.minute() == 28; }, [&] { forwards = h.view.shown(); });
         h.at([&] { return h.minute() == 30; }, [&] { ++backs; h.lesson.handle(kBack); });
         h.at([&] { return h.minute() == 29 && backs == 1; }, [&] { ++backs; h.lesson.handle(kBack); });
-        h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.scene; });
-        h.lesson.start(scenario);
+        h.at([&] { return h.minute() == 28 && backs == 2; }, [&] { backwards = h.view.shown(); });
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(backs, 2);
         QVERIFY(backwards == forwards);
         QVERIFY(h.view.isEnabled(Control::next) == reference.view.isEnabled(Control::next));
-        QVERIFY(h.view.scene == reference.view.scene);
+        QVERIFY(h.view.shown() == reference.view.shown());
     }
 
     // Back stops at the run's first wait for "次": minute 1, or 11 for B-san.
@@ -108,7 +111,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             h.at([&, i] { return backs == i + 1; }, [&] { minutes.push_back(h.minute()); back(); });
         h.at([&] { return backs == 4; }, [&] { minutes.push_back(h.minute()); });
-        h.lesson.start(scenario);
+        h.lesson.handle(Command::scenario(scenario));
         QCOMPARE(minutes, (std::vector<int>{firstWait + 1, firstWait, firstWait, firstWait}));
         QCOMPARE(h.minute(), scenario == Scenario::bsanManual ? 64 : 81);
     }
@@ -207,7 +210,7 @@ private slots:
         h.autoNext = true;
         int backs = 0;
         std::vector<int> seen;
-        h.atMinute(20, 1, [&] { h.lesson.start(Scenario::asanManual); });
+        h.atMinute(20, 1, [&] { h.lesson.handle(Command::scenario(Scenario::asanManual)); });
         h.atMinute(3, 2, [&] { ++backs; h.lesson.handle(kBack); });
         for (int i = 1; i <= 3; ++i)
             h.at([&, i] { return backs == i; }, [&] {
@@ -216,8 +219,8 @@ private slots:
                 h.lesson.handle(kBack);
             });
         // The inner run over, the outer one waits for a reset, as ever.
-        h.at([&] { return backs == 4 && h.depth() == 1; }, [&] { h.lesson.reset(); });
-        h.lesson.start(Scenario::asanManual);
+        h.at([&] { return backs == 4 && h.depth() == 1; }, [&] { h.lesson.handle(Command::of(CommandKind::reset)); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         // Minute 2 then 1 (twice) of the inner run, at depth 2.
         QCOMPARE(seen, (std::vector<int>{22, 12, 12}));
     }
@@ -226,28 +229,93 @@ private slots:
     void automaticRunStepsBackOnlyWhilePaused()
     {
         Harness h;
-        Scene forwards, backwards;
+        Shown forwards, backwards;
         std::vector<int> minutes;
-        h.atMinute(4, 1, [&] { forwards = h.view.scene; });
+        h.atMinute(4, 1, [&] { forwards = h.view.shown(); });
         h.atMinute(5, 1, [&] {
             h.lesson.handle(kBack); // not held: nothing
-            h.lesson.togglePause();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
         h.at([&] { return h.lesson.paused() && h.minute() == 5; }, [&] { h.lesson.handle(kBack); });
         h.at([&] { return h.lesson.paused() && h.minute() == 4; }, [&] {
-            backwards = h.view.scene;
-            h.lesson.togglePause();
+            backwards = h.view.shown();
+            h.lesson.handle(Command::of(CommandKind::togglePause));
         });
-        h.lesson.start(Scenario::asanAutomatic);
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.minute(), 81);
         // The pause's cue and its "次" aside, minute 4 as it first was.
-        backwards.textBacks = forwards.textBacks;
-        backwards.enabled = forwards.enabled;
-        QVERIFY(backwards.figureTop == forwards.figureTop);
-        QVERIFY(backwards.lines == forwards.lines);
-        QVERIFY(backwards.texts == forwards.texts);
-        QVERIFY(backwards.segments == forwards.segments);
+        backwards.scene[TextBox::minute].colour = forwards.scene[TextBox::minute].colour;
+        backwards.scene[Control::next] = forwards.scene[Control::next];
+        QVERIFY(backwards.panel.segments == forwards.panel.segments);
         QVERIFY(backwards == forwards);
+    }
+
+    void backShowsTheBoxesAsTickedNow_data()
+    {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<int>("item");
+        QTest::newRow("位置") << Check::positionGuides << sceneItem(Line::asanPanelGuide);
+        QTest::newRow("位置 on the map") << Check::positionGuides << sceneItem(Line::asanMapGuide);
+        QTest::newRow("時間") << Check::timeGuide << sceneItem(Line::timeGuide);
+        QTest::newRow("時間の値") << Check::timeValue << sceneItem(TextBox::timeValue);
+        QTest::newRow("位置の値") << Check::distanceValues << sceneItem(TextBox::distance);
+    }
+    // A box ticked at minute 30 shows its overlay at minute 29 reached
+    // backwards, as a run with the box ticked throughout shows it there.
+    void backShowsTheBoxesAsTickedNow()
+    {
+        QFETCH(Check, check);
+        QFETCH(int, item);
+        Harness reference;
+        reference.autoNext = true;
+        reference.setCheck(check, true);
+        ItemShown expected;
+        reference.atMinute(29, 1, [&] { expected = reference.view.scene.items[std::size_t(item)]; });
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
+
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        ItemShown backwards;
+        h.atMinute(30, 1, [&] {
+            h.setCheck(check, true);
+            ++backs;
+            h.lesson.handle(kBack);
+        });
+        h.at([&] { return h.minute() == 29 && backs == 1; },
+             [&] { backwards = h.view.scene.items[std::size_t(item)]; });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
+        QVERIFY(expected != LessonLayout::laidOutScene().items[std::size_t(item)]);
+        QVERIFY(backwards == expected);
+    }
+
+    // With グラフ unticked a step back takes no trace away: ticked again, the
+    // run ends with the trace of a run never stepped back, each segment once.
+    void backWithTheTraceUntickedKeepsWhatWasDrawn()
+    {
+        Harness reference;
+        reference.autoNext = true;
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
+
+        Harness h;
+        h.autoNext = true;
+        int backs = 0;
+        std::size_t beforeBack = 0, afterBack = 0;
+        h.at([&] { return h.minute() == 30 && backs == 0; }, [&] {
+            beforeBack = h.view.panel.segments.size();
+            h.setCheck(Check::trace, false);
+            ++backs;
+            h.lesson.handle(kBack);
+        });
+        h.at([&] { return h.minute() == 29 && backs == 1; }, [&] {
+            afterBack = h.view.panel.segments.size();
+            ++backs;
+        });
+        h.at([&] { return h.minute() == 30 && backs == 2; }, [&] { h.setCheck(Check::trace, true); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
+        QCOMPARE(backs, 2);
+        QCOMPARE(afterBack, beforeBack);
+        QCOMPARE(h.view.panel.segments, reference.view.panel.segments);
     }
 
     // The ink drawn since stays when the run steps back.
@@ -258,13 +326,13 @@ private slots:
         std::size_t inkAfterBack = 0;
         bool back = false;
         h.atMinute(30, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             drawStroke(h.lesson, {300, 100}, 20);
             h.lesson.handle(kBack);
             back = true;
         });
-        h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.scene, kRed); });
-        h.lesson.start(Scenario::asanManual);
+        h.at([&] { return back && h.minute() == 29; }, [&] { inkAfterBack = strokeSegments(h.view.shown(), kRed); });
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(inkAfterBack, std::size_t(3));
     }
 
@@ -274,61 +342,61 @@ private slots:
     {
         Harness reference;
         reference.autoNext = true;
-        Scene plain;
-        reference.atMinute(20, 1, [&] { plain = reference.view.scene; });
-        reference.lesson.start(Scenario::asanManual);
+        Shown plain;
+        reference.atMinute(20, 1, [&] { plain = reference.view.shown(); });
+        reference.lesson.handle(Command::scenario(Scenario::asanManual));
 
         Harness h;
         h.autoNext = true;
-        Scene drawn, undone, redone;
+        Shown drawn, undone, redone;
         h.atMinute(10, 1, [&] {
-            h.lesson.toggleMemo();
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
             drawStroke(h.lesson, {200, 300}, 15);
         });
         h.atMinute(20, 1, [&] {
-            drawn = h.view.scene;
+            drawn = h.view.shown();
             h.lesson.handle(Command::of(CommandKind::undoInk));
-            undone = h.view.scene;
+            undone = h.view.shown();
             h.lesson.handle(Command::of(CommandKind::undoInk)); // nothing more to take back
             h.lesson.handle(Command::of(CommandKind::redoInk));
-            redone = h.view.scene;
+            redone = h.view.shown();
         });
-        h.lesson.start(Scenario::asanManual);
+        h.lesson.handle(Command::scenario(Scenario::asanManual));
         QCOMPARE(strokeSegments(drawn, kRed), std::size_t(3));
-        QCOMPARE(undone.segments, plain.segments);
-        QCOMPARE(redone.segments, drawn.segments);
+        QCOMPARE(undone.panel.segments, plain.panel.segments);
+        QCOMPARE(redone.panel.segments, drawn.panel.segments);
     }
 
     // What an eraser stroke covered comes back when it is taken back.
     void undoAnEraserStroke()
     {
         Harness h;
-        h.lesson.start(Scenario::asanAutomatic);
-        const auto trace = h.view.scene.segments;
-        h.lesson.toggleMemo();
-        h.lesson.choosePen(7); // the bold eraser
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        const auto trace = h.view.panel.segments;
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
+        h.lesson.handle(Command::of(CommandKind::choosePen, 7)); // the bold eraser
         drawStroke(h.lesson, {60, 30}, 200);
-        QVERIFY(h.view.scene.segments != trace);
+        QVERIFY(h.view.panel.segments != trace);
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments, trace);
+        QCOMPARE(h.view.panel.segments, trace);
     }
 
     void clearInkThenUndo()
     {
         Harness h;
-        h.lesson.start(Scenario::asanAutomatic);
-        const auto trace = h.view.scene.segments;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        const auto trace = h.view.panel.segments;
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 20);
         drawStroke(h.lesson, {300, 300}, -20);
-        const auto inked = h.view.scene.segments;
+        const auto inked = h.view.panel.segments;
         h.lesson.handle(Command::of(CommandKind::clearInk));
-        QCOMPARE(h.view.scene.segments, trace);
+        QCOMPARE(h.view.panel.segments, trace);
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments, inked);
+        QCOMPARE(h.view.panel.segments, inked);
         // One more undo takes back the second stroke, as before the clearing.
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
     }
 
     // Clearing all ink, and taking that back, paint the panel once, not
@@ -346,7 +414,7 @@ private slots:
         h.lesson.handle(Command::of(CommandKind::undoInk));
         QCOMPARE(h.view.clears, clears + 2);
         QCOMPARE(h.view.allSegments.size(), drawn + 600);
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(600));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(600));
     }
 
     // Where the shell can paint a part of the panel again, taking a stroke
@@ -393,7 +461,7 @@ private slots:
         const Command hide = Command::of(CommandKind::toggleTrace);
         Harness h;
         h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
-        const std::vector<PanelSegment> trace = h.view.scene.segments;
+        const std::vector<PanelSegment> trace = h.view.panel.segments;
         const PanelSegment crossed = trace.at(trace.size() / 2);
         h.lesson.handle(Command::of(CommandKind::toggleMemo));
         h.lesson.handle(Command::of(CommandKind::choosePen, 7)); // the bold eraser
@@ -402,7 +470,7 @@ private slots:
         drawStroke(h.lesson, {crossed.from.x - 15, crossed.from.y - 15}, 10);
         if (hidden)
             h.lesson.handle(hide);
-        const auto &shown = h.view.scene.segments;
+        const auto &shown = h.view.panel.segments;
         const auto lastOf = [&shown](const std::function<bool(const PanelSegment &)> &is) {
             return std::find_if(shown.rbegin(), shown.rend(), is).base() - shown.begin();
         };
@@ -413,53 +481,53 @@ private slots:
 
         // Taken back, the eraser leaves the trace as the run drew it.
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments, trace);
+        QCOMPARE(h.view.panel.segments, trace);
     }
 
     void historyKeepsAHundredStrokesAndTheResetClearsIt()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         for (int i = 0; i < 120; ++i)
             drawStroke(h.lesson, {float(100 + i), 50}, 1);
         for (int i = 0; i < 120; ++i)
             h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(0));
         h.lesson.handle(Command::of(CommandKind::redoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
 
-        h.lesson.reset();
+        h.lesson.handle(Command::of(CommandKind::reset));
         h.lesson.handle(Command::of(CommandKind::redoInk));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(h.view.scene.segments.size(), std::size_t(0));
+        QCOMPARE(h.view.panel.segments.size(), std::size_t(0));
     }
 
     // A new stroke after an undo: what was taken back is gone for good.
     void aNewStrokeForgetsWhatWasTakenBack()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 10);
         h.lesson.handle(Command::of(CommandKind::undoInk));
         drawStroke(h.lesson, {300, 100}, 10);
         h.lesson.handle(Command::of(CommandKind::redoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
-        QCOMPARE(h.view.scene.segments.front().from, (PointF{300, 100}));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
+        QCOMPARE(h.view.panel.segments.front().from, (PointF{300, 100}));
     }
 
     // A gesture's first finger draws nothing, and leaves nothing to undo.
     void aCancelledStrokeDrawsNothing()
     {
         Harness h;
-        h.lesson.toggleMemo();
+        h.lesson.handle(Command::of(CommandKind::toggleMemo));
         drawStroke(h.lesson, {100, 100}, 10);
         h.lesson.handle(Command::pen(CommandKind::penPressed, {300, 300}));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {302, 301}));
         h.lesson.handle(Command::of(CommandKind::penCancelled));
         h.lesson.handle(Command::pen(CommandKind::penMoved, {320, 320}));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(3));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(3));
         h.lesson.handle(Command::of(CommandKind::undoInk));
-        QCOMPARE(strokeSegments(h.view.scene, kRed), std::size_t(0));
+        QCOMPARE(strokeSegments(h.view.shown(), kRed), std::size_t(0));
     }
 };
 

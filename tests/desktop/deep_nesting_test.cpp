@@ -93,13 +93,16 @@ private slots:
 
     // The notice as it shows over the graph: its text and its one button,
     // in front of the panel, and nothing else of the window covered. Shown
-    // by its cue here, as nesting a thousand runs again would take long.
+    // by presenting its cue here, as nesting a thousand runs again would take
+    // long.
     void theNoticeShowsOverTheGraphOnly()
     {
         Shell shell;
         const QImage before = shell.grab();
         const NoticeEntry &entry = LessonLayout::runLimitNotice();
-        shell.view.setCueVisible(Cue::runLimit, true);
+        Scene noticed = shell.lesson.scene();
+        noticed[Cue::runLimit].visible = true;
+        shell.view.present(noticed, shell.lesson.scene());
         const QImage shown = shell.grab();
         const QRect box = qt::rect(entry.rect);
         QVERIFY(QRect(qt::rect(LessonLayout::kPanelRect)).contains(box));

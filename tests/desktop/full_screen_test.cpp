@@ -418,18 +418,18 @@ private slots:
                     if (minute == 5) {
                         if (switching)
                             key(&shell.window, Qt::Key_F5);
-                        shell.lesson.toggleMemo();
-                        shell.lesson.penPressed(100, 100);
-                        shell.lesson.penMoved(180.5, 160);
-                        shell.lesson.penMoved(250, 120);
-                        shell.lesson.penReleased();
-                        shell.lesson.toggleMemo();
+                        shell.lesson.handle(Command::of(CommandKind::toggleMemo));
+                        shell.lesson.handle(Command::pen(CommandKind::penPressed, {100, 100}));
+                        shell.lesson.handle(Command::pen(CommandKind::penMoved, {180.5, 160}));
+                        shell.lesson.handle(Command::pen(CommandKind::penMoved, {250, 120}));
+                        shell.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+                        shell.lesson.handle(Command::of(CommandKind::toggleMemo));
                     }
                     if (minute == 7 && switching)
                         key(shell.window.presenter().fullScreenView(), Qt::Key_Escape);
                     if (minute == 9) {
                         drawing = shell.window.surface()->drawing();
-                        shell.lesson.quit();
+                        shell.lesson.handle(Command::of(CommandKind::quit));
                         return;
                     }
                     FullScreenView *view = shell.window.presenter().fullScreenView();

@@ -248,8 +248,13 @@ QImage boxesPicture(Shell &shell)
     picture.fill(Qt::black);
     QPainter painter(&picture);
     QTextStream out(stdout);
+    // Each figure shown in its box as the lesson would show it.
+    Scene shown = shell.lesson.scene();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        shell.view.setText(rows[i].box, rows[i].text);
+        Scene next = shown;
+        next[rows[i].box].text = rows[i].text;
+        shell.view.present(next, shown);
+        shown = next;
         painter.drawImage(0, kRow * int(i), shell.find<QLineEdit>(LessonLayout::name(rows[i].box))->grab().toImage());
         out << LessonLayout::name(rows[i].box) << "\t" << QString::fromStdString(rows[i].text) << "\n";
     }

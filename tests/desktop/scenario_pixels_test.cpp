@@ -348,7 +348,7 @@ private slots:
         QStringList expected;
         for (int m = 0; m <= 30; ++m)
             expected << minuteText(m);
-        expected << QStringLiteral("0"); // b1's reset
+        // b1's reset and its minute 0 reach the window as one scene.
         for (int m = 0; m <= 63; ++m)
             expected << minuteText(m);
         for (int m = 65; m <= 80; ++m)

@@ -2,6 +2,7 @@
 
 #include "shell_fixture.h"
 #include "desktop/shell_setup.h"
+#include "lesson/scenario/speed_text.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -38,9 +39,11 @@ private slots:
             const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : int(Qt::Key_unknown);
             QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key(key), QString(c), {});
         }
-        QCOMPARE(shell.view.speedText(), typed.toStdString());
+        const int ms = speedMilliseconds(typed.toStdString());
+        QCOMPARE(shell.lesson.clockState().speedMs, ms);
         shell.find("gamen")->setFocus(Qt::OtherFocusReason); // leaving the box keeps it
-        QCOMPARE(shell.view.speedText(), typed.toStdString());
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(shell.lesson.clockState().speedMs, ms);
         QCOMPARE(combo->count(), 6); // nothing typed joins the list
     }
 

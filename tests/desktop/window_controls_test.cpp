@@ -50,6 +50,26 @@ private slots:
         QCOMPARE(hex(shell.grab().pixel(at)), hex(0x008000));
     }
 
+    // A check box's tick is the lesson's: each click is a command, and the
+    // box shows what the lesson holds, by mouse or by the keyboard's space.
+    void checkBoxesTellTheLesson()
+    {
+        Shell shell;
+        for (int i = 0; i < kCheckCount; ++i) {
+            const Check check = Check(i);
+            const char *name = LessonLayout::name(check);
+            const bool before = shell.lesson.scene()[check].checked;
+            shell.click(name);
+            QCOMPARE(shell.lesson.scene()[check].checked, !before);
+            QCOMPARE(isChecked(shell, name), !before);
+            QWidget *box = shell.find(name);
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_Space);
+            QCOMPARE(shell.lesson.scene()[check].checked, before);
+            QCOMPARE(isChecked(shell, name), before);
+        }
+    }
+
     void uncheckingSimChecksSen()
     {
         Shell shell;
@@ -143,7 +163,10 @@ private slots:
     {
         Shell shell;
         shell.click("Command5");
-        shell.view.setTextTop(TextBox::timeValue, 200); // the box at (160, 200), 41 by 28
+        // No command brings the box there with the pen on: the window is shown it.
+        Scene moved = shell.lesson.scene();
+        moved[TextBox::timeValue].at.y = 200;
+        shell.view.present(moved, shell.lesson.scene());
         auto *box = shell.find<QLineEdit>("Text2");
         const QString figure = box->text();
         QWindow *window = shell.window.windowHandle();

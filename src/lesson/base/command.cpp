@@ -30,6 +30,8 @@ constexpr const char *nameOf(CommandKind kind)
     case K::toggleTrace: return "toggleTrace";
     case K::toggleLineNames: return "toggleLineNames";
     case K::endRuns: return "endRuns";
+    case K::toggleCheck: return "toggleCheck";
+    case K::setSpeed: return "setSpeed";
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/base/geometry.h"
+#include "lesson/base/scene.h"
 #include "lesson/base/scenario.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ enum class CommandKind : std::int32_t {
     toggleTrace,       // H: the trace hidden, to predict, then shown
     toggleLineNames,   // L: each line's name at its head
     endRuns,           // the nesting limit's notice: every run ended, then the initial screen
+    toggleCheck,       // arg: the Check whose box was clicked (but the シミュレーション box's is toggleSimulation)
+    setSpeed,          // arg: the speed box's milliseconds, as speedMilliseconds reads its text
 };
 
 struct Command {
@@ -42,6 +45,7 @@ struct Command {
     static constexpr Command of(CommandKind kind, std::int32_t arg = 0) { return {kind, arg, {}}; }
     static constexpr Command scenario(Scenario scenario) { return {CommandKind::startScenario, std::int32_t(scenario), {}}; }
     static constexpr Command pen(CommandKind kind, PointF at) { return {kind, 0, at}; }
+    static constexpr Command check(Check check) { return {CommandKind::toggleCheck, std::int32_t(check), {}}; }
     friend bool operator==(const Command &, const Command &) = default;
 };
 

@@ -17,7 +17,7 @@ Rgb classicColour(std::int16_t index)
     return palette[static_cast<std::size_t>(index) & 15];
 }
 
-MemoPen::MemoPen(LessonView &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
+MemoPen::MemoPen(SceneKeeper &view, PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
 
 void MemoPen::reset()
 {

@@ -2,7 +2,7 @@
 
 #include "lesson/base/panel_drawing.h"
 #include "lesson/memo/ink_history.h"
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +44,7 @@ public:
         bool drew = false;          // the stroke in progress has drawn a segment
     };
 
-    MemoPen(LessonView &view, PanelDrawing &drawing);
+    MemoPen(SceneKeeper &view, PanelDrawing &drawing);
     const State &state() const { return state_; }
 
     // The reset's share: red pen at width 3, memo mode off, pen up, the
@@ -75,7 +75,7 @@ private:
     void rememberPoint(float x, float y);
     void showPreview(bool shown);
 
-    LessonView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     State state_;
     InkHistory history_{drawing_};

@@ -41,7 +41,7 @@ constexpr float kParkedTop = 512; // below the panel's inside, which ends at 501
 
 } // namespace
 
-InitialScreen::InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
+InitialScreen::InitialScreen(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
                              StepOverlays &overlays)
     : view_(view), drawing_(drawing), clock_(clock), pen_(pen), overlays_(overlays)
 {
@@ -67,14 +67,12 @@ void InitialScreen::makeGrid()
     for (int k = 0; k <= 4; ++k) {
         const int index = k + 1;
         const float y = graph::y(1000 * k);
-        view_.addGridLine(index);
         view_.setGridLineEnds(index, {left, y}, {right, y});
         view_.setGridLineVisible(index, true);
     }
     for (int k = 0; k <= 8; ++k) {
         const int index = k + 6;
         const float x = graph::x(10 * k);
-        view_.addGridLine(index);
         view_.setGridLineEnds(index, {x, bottom}, {x, top});
         view_.setGridLineVisible(index, true);
     }
@@ -125,7 +123,7 @@ void InitialScreen::reset()
         view_.setLineVisible(rest.line, simulation);
 
     pen_.reset();
-    overlays_.clearHeads();
+    overlays_.reset();
     ++screen_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 namespace lesson {
 
@@ -19,7 +19,7 @@ public:
     static constexpr const char *kDistanceUnit = "(m)";
     static constexpr const char *kTimeUnit = "(分)";
 
-    InitialScreen(LessonView &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
+    InitialScreen(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
                   StepOverlays &overlays);
 
     // Start-up: the minute box, the grid, then the reset. Runs once, before
@@ -33,7 +33,7 @@ private:
     void makeGrid();
     void axisLabels();
 
-    LessonView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     StepClock &clock_;
     MemoPen &pen_;

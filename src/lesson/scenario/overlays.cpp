@@ -32,42 +32,94 @@ void StepOverlays::trace(PointF &previous, PointF current)
     previous = current;
 }
 
+namespace {
+
+// What an overlay places of an item: a line's ends, a box's text and place.
+void takePlace(ItemShown &item, const ItemShown &placed)
+{
+    item.at = placed.at;
+    item.to = placed.to;
+    item.text = placed.text;
+}
+
+void setEnds(ItemShown &line, PointF from, PointF to)
+{
+    line.at = from;
+    line.to = to;
+}
+
+// Each overlay's items, by its check box.
+struct OverlayItems {
+    Check check;
+    std::array<int, 6> items;
+    int count;
+};
+constexpr std::array kOverlays = {
+    OverlayItems{Check::positionGuides,
+                 {sceneItem(Line::bsanMapGuide), sceneItem(Line::bsanPanelGuide), sceneItem(Line::asanMapGuide),
+                  sceneItem(Line::asanPanelGuide), sceneItem(Line::busMapGuide), sceneItem(Line::busPanelGuide)},
+                 6},
+    OverlayItems{Check::timeGuide, {sceneItem(Line::timeGuide)}, 1},
+    OverlayItems{Check::timeValue, {sceneItem(TextBox::timeValue)}, 1},
+    OverlayItems{Check::distanceValues, {sceneItem(TextBox::distance), sceneItem(TextBox::secondDistance)}, 2},
+};
+
+} // namespace
+
+template <class Part, class Place>
+void StepOverlays::place(Check check, Part part, Place &&place)
+{
+    place(placed_[part]);
+    if (checked(check))
+        takePlace(view_.scene()[part], placed_[part]);
+}
+
 void StepOverlays::positionGuides(const MoverControls &mover, PointF current)
 {
-    if (!checked(Check::positionGuides))
-        return;
     // The window-side line runs from the figure to under the panel; the
     // panel-side one carries it on from the panel's edge to the point.
     const float mapY = graph::mapGuideY(current.y);
     const MapGuideSpan span = mapGuides_[std::size_t(mover.figure)];
-    view_.setLineEnds(mover.guideOnMap, {span.fromX, mapY}, {span.toX, mapY});
-    view_.setLineEnds(mover.guideInPanel, {0, current.y}, {current.x, current.y});
+    place(Check::positionGuides, mover.guideOnMap,
+          [&](ItemShown &line) { setEnds(line, {span.fromX, mapY}, {span.toX, mapY}); });
+    place(Check::positionGuides, mover.guideInPanel,
+          [&](ItemShown &line) { setEnds(line, {0, current.y}, {current.x, current.y}); });
 }
 
 void StepOverlays::timeGuide(int minute, float top)
 {
-    if (!checked(Check::timeGuide))
-        return;
     const float x = graph::x(minute);
-    view_.setLineEnds(Line::timeGuide, {x, top}, {x, float(graph::kStationY)});
+    place(Check::timeGuide, Line::timeGuide,
+          [&](ItemShown &line) { setEnds(line, {x, top}, {x, float(graph::kStationY)}); });
 }
 
 void StepOverlays::timeValue(int minute)
 {
-    if (!checked(Check::timeValue))
-        return;
-    view_.setText(TextBox::timeValue, numberText(minute));
-    view_.setTextTop(TextBox::timeValue, kTimeValueTop);
-    view_.setTextLeft(TextBox::timeValue, float(graph::x(minute) - kTimeValueBeforeGuide));
+    place(Check::timeValue, TextBox::timeValue, [&](ItemShown &box) {
+        box.text = numberText(minute);
+        box.at = {float(graph::x(minute) - kTimeValueBeforeGuide), kTimeValueTop};
+    });
 }
 
 void StepOverlays::distanceValue(TextBox box, int metres, float y)
 {
-    if (!checked(Check::distanceValues))
-        return;
-    view_.setText(box, numberText(metres));
-    view_.setTextTop(box, y - 15);
-    view_.setTextLeft(box, 0);
+    place(Check::distanceValues, box, [&](ItemShown &shown) {
+        shown.text = numberText(metres);
+        shown.at = {0, y - 15};
+    });
+}
+
+void StepOverlays::showAgain(const Scene &placed)
+{
+    placed_ = placed;
+    for (const OverlayItems &overlay : kOverlays) {
+        if (!checked(overlay.check))
+            continue;
+        for (int k = 0; k < overlay.count; ++k) {
+            const auto i = std::size_t(overlay.items[std::size_t(k)]);
+            takePlace(view_.scene().items[i], placed.items[i]);
+        }
+    }
 }
 
 namespace {
@@ -216,15 +268,17 @@ void StepOverlays::showHeads(const LineTips &tips, int minute)
     }
 }
 
+
 void StepOverlays::setNamesShown(bool shown)
 {
     namesShown_ = shown;
     refreshHeads();
 }
 
-void StepOverlays::clearHeads()
+void StepOverlays::reset()
 {
     showHeads({}, 0);
+    placed_ = view_.scene();
 }
 
 } // namespace lesson

@@ -2,7 +2,7 @@
 
 #include "lesson/scenario/motion.h"
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 #include <algorithm>
 #include <array>
@@ -65,12 +65,14 @@ using LineTips = std::array<LineTip, kFigureCount>;
 // little air.
 inline constexpr float kHeadLabelClearance = 2;
 
-// What a step draws. Each overlay reads its check box afresh and does
-// nothing while the box is unchecked, so an overlay stays where it was put
-// last.
+// What a step draws. Each overlay places its items whether its box is
+// ticked or not, and shows them only while it is: an unticked overlay stays
+// where it was shown last. What was placed is kept with each minute of a
+// run, so that stepping back shows that minute's overlays as the boxes are
+// ticked now.
 class StepOverlays {
 public:
-    StepOverlays(LessonView &view, PanelDrawing &drawing, const MapGuideSpans &mapGuides)
+    StepOverlays(SceneKeeper &view, PanelDrawing &drawing, const MapGuideSpans &mapGuides)
         : view_(view), drawing_(drawing), mapGuides_(mapGuides)
     {
     }
@@ -97,13 +99,21 @@ public:
     bool namesShown() const { return namesShown_; }
     // The trace was hidden or shown: the names follow it.
     void refreshHeads() { showHeads(tips_, minute_); }
-    // The reset: no line, no name.
-    void clearHeads();
+    // The reset: no line, no name, and the items placed where the reset put them.
+    void reset();
+
+    // Each overlay's items as last placed, ticked or not.
+    const Scene &placed() const { return placed_; }
+    // A minute shown again: the ticked overlays as `placed` held them then.
+    void showAgain(const Scene &placed);
 
 private:
     bool checked(Check check) const { return view_.isChecked(check); }
+    // Places `part` by `place`, and shows it so while `check` is ticked.
+    template <class Part, class Place>
+    void place(Check check, Part part, Place &&place);
 
-    LessonView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     MapGuideSpans mapGuides_;
     bool namesShown_ = false;
@@ -113,6 +123,7 @@ private:
     // Where each name stood last, beside its head; it stays there while
     // that place is clear. -1: not shown.
     std::array<int, kFigureCount> lastPlace_{-1, -1, -1};
+    Scene placed_;
 };
 
 } // namespace lesson

@@ -4,6 +4,32 @@
 
 namespace lesson {
 
+void showAgain(const Scene &frame, Scene &now)
+{
+    for (int i = 0; i < kSceneItemCount; ++i) {
+        const ItemShown &was = frame.items[std::size_t(i)];
+        ItemShown &item = now.items[std::size_t(i)];
+        switch (rangeOf(i).role) {
+        case ItemRole::figure:
+            item.at = was.at;
+            item.visible = was.visible;
+            break;
+        case ItemRole::line:
+            if (i == sceneItem(Line::penPreview))
+                break;
+            item.at = was.at;
+            item.to = was.to;
+            item.visible = was.visible;
+            break;
+        case ItemRole::textBox:
+            item.text = was.text;
+            item.at = was.at;
+            break;
+        default: break;
+        }
+    }
+}
+
 void RunHistory::record(RunFrame frame)
 {
     // A reset wiped the screen the older frames were drawn on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/base/recording_view.h"
+#include "lesson/base/scene_keeper.h"
 #include "lesson/scenario/overlays.h"
 
 #include <array>
@@ -20,11 +20,18 @@ struct RunPoints {
 // One minute of a run as its wait first showed it.
 struct RunFrame {
     int minute = 0;
-    SceneRecord scene;
+    Scene scene;
     int traces = 0; // trace segments in the drawing
     RunPoints points;
     int screen = 0; // which initial screen it was drawn on
+    Scene placed;   // each overlay as placed, ticked or not
 };
+
+// Shows a minute of a run again, as `frame` held it, of what the run's steps
+// move: the figures, the guides and the boxes' texts and places. ("次" is the
+// wait's to show, the pen's preview and buttons the teacher's, the boxes'
+// faces the pause's.)
+void showAgain(const Scene &frame, Scene &now);
 
 // The minutes a run has waited at, for stepping back. A run can step back
 // to its first wait that the teacher saw, never before, and never across a

@@ -15,7 +15,7 @@ constexpr float kParkY = graph::kParkY;
 
 } // namespace
 
-ScenarioRuns::ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock,
+ScenarioRuns::ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock,
                            InitialScreen &initialScreen, StepOverlays &overlays)
     : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays)
 {
@@ -113,8 +113,8 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
     // Something new is on the screen: no run that ended before can be
     // stepped back into.
     ended_.reset();
-    run.history.record({clock_.minute(), view_.record(), drawing_.traceCount(), run.points,
-                        initialScreen_.screen()});
+    run.history.record({clock_.minute(), view_.scene(), drawing_.traceCount(), run.points,
+                        initialScreen_.screen(), overlays_.placed()});
     waitAtFrame(run, pace, lastMinute);
 }
 
@@ -141,8 +141,11 @@ void ScenarioRuns::showFrame(Run &run)
     const RunFrame &frame = run.history.current();
     clock_.setMinute(frame.minute);
     run.points = frame.points;
-    view_.show(frame.scene);
-    drawing_.keepTraces(frame.traces);
+    showAgain(frame.scene, view_.scene());
+    overlays_.showAgain(frame.placed);
+    // Unticked, グラフ draws nothing, and so takes nothing back either.
+    if (view_.isChecked(Check::trace))
+        drawing_.keepTraces(frame.traces);
     overlays_.showHeads(run.points.tips, frame.minute);
 }
 

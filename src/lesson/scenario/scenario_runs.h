@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/recording_view.h"
+#include "lesson/base/scene_keeper.h"
 #include "lesson/base/scenario.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/motion.h"
@@ -27,7 +27,7 @@ public:
     // the notice, until a run returns or the notice's button ends them all.
     static constexpr int kMaxDepth = 1000;
 
-    ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
+    ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
                  StepOverlays &overlays);
 
     void run(Scenario scenario);
@@ -92,7 +92,7 @@ private:
     // The history's newest frame on the screen again.
     void showFrame(Run &run);
 
-    RecordingView &view_;
+    SceneKeeper &view_;
     PanelDrawing &drawing_;
     StepClock &clock_;
     InitialScreen &initialScreen_;

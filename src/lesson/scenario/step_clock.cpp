@@ -1,6 +1,5 @@
 #include "lesson/scenario/step_clock.h"
 
-#include "lesson/scenario/speed_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,7 +51,7 @@ private:
     int outerRequested_;
 };
 
-StepClock::StepClock(LessonView &view, EventPump &pump) : view_(view), pump_(pump) {}
+StepClock::StepClock(SceneKeeper &view, EventPump &pump) : view_(view), pump_(pump) {}
 
 void StepClock::reset()
 {
@@ -119,7 +118,7 @@ StepClock::Hold StepClock::holdWhilePaused(bool backAllowed, int &backs)
 
 StepClock::WaitEnd StepClock::automaticWait(bool backAllowed)
 {
-    return delayFor(speedMilliseconds(view_.speedText()), backAllowed);
+    return delayFor(state_.speedMs, backAllowed);
 }
 
 StepClock::WaitEnd StepClock::manualWait(int minute, int lastMinute, bool backAllowed)

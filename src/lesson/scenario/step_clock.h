@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/base/view.h"
+#include "lesson/base/scene_keeper.h"
 
 #include <cstdint>
 
@@ -38,9 +38,11 @@ public:
         // Every run is being ended, the program going on: every wait returns
         // at once without pumping until the outermost run has returned.
         bool runsEnding = false;
+        // An automatic wait's milliseconds, as the speed box last said.
+        std::int32_t speedMs = 0;
     };
 
-    StepClock(LessonView &view, EventPump &pump);
+    StepClock(SceneKeeper &view, EventPump &pump);
     const State &state() const { return state_; }
 
     int minute() const { return state_.minute; }
@@ -56,6 +58,8 @@ public:
     // Whether waits and steps are to stop now, for either reason.
     bool stopping() const { return state_.ended || state_.runsEnding; }
 
+    void setSpeed(std::int32_t ms) { state_.speedMs = ms; }
+
     void setPaused(bool paused);
     bool paused() const { return state_.paused; }
 
@@ -65,7 +69,7 @@ public:
     // difference is taken modulo 2^32, so a wait across the wrap is exact.
     void delay(std::int32_t ms) { delayFor(ms, false); }
 
-    // Waits for the speed box's milliseconds, read afresh; held, it may end
+    // Waits for the speed box's milliseconds as it last said; held, it may end
     // by a step back when `backAllowed`.
     WaitEnd automaticWait(bool backAllowed = false);
 
@@ -98,7 +102,7 @@ private:
 
     void showNext();
 
-    LessonView &view_;
+    SceneKeeper &view_;
     EventPump &pump_;
     State state_;
     bool nextEnabled_ = true;   // "次" as designed, pause aside

@@ -197,17 +197,18 @@ constexpr std::array kControls = {
     textBox("Text1", nullptr, {664, 48, 73, 33}, "0", 18),
     ControlEntry{.name = "Combo1", .kind = C::comboBox, .container = nullptr, .rect = {944, 632, 49, 21},
      .text = "100", .back = {}, .fore = {}, .systemColours = true, .points = 9.75,
-     .bold = false, .rightAligned = false, .initialValue = 0, .index = -1, .command = {}},
+     .bold = false, .rightAligned = false, .initialValue = 0, .index = -1,
+     .command = Command::of(CommandKind::setSpeed)},
     button("ab1", nullptr, {16, 248, 81, 41}, "Ａさん・Ｂさん", kAutomatic, 9.75, false, Command::scenario(Scenario::asanBsanAutomatic)),
     button("syoki", nullptr, {16, 48, 81, 33}, "初期画面", kResetFace, 0, false, Command::of(CommandKind::reset)),
-    checkBox("iti", {576, 608, 17, 17}, 0),
+    checkBox("iti", {576, 608, 17, 17}, 0, Command::check(Check::positionGuides)),
     button("a2", nullptr, {16, 392, 65, 33}, "Ａさん", kManual, 12, true, Command::scenario(Scenario::asanManual)),
     button("ab2", nullptr, {16, 512, 81, 41}, "Ａさん・Ｂさん", kManual, 0, false, Command::scenario(Scenario::asanBsanManual)),
     button("tugihe", nullptr, {40, 608, 57, 33}, "次", Rgb::hex(0xFFC080), 0, false, Command::of(CommandKind::next)),
-    checkBox("jikan", {728, 608, 17, 17}, 0),
-    checkBox("atai", {728, 632, 17, 17}, 0),
-    checkBox("sen", {440, 608, 17, 17}, 1),
-    checkBox("atai2", {576, 632, 17, 17}, 0),
+    checkBox("jikan", {728, 608, 17, 17}, 0, Command::check(Check::timeGuide)),
+    checkBox("atai", {728, 632, 17, 17}, 0, Command::check(Check::timeValue)),
+    checkBox("sen", {440, 608, 17, 17}, 1, Command::check(Check::trace)),
+    checkBox("atai2", {576, 632, 17, 17}, 0, Command::check(Check::distanceValues)),
     checkBox("sim", {440, 632, 17, 17}, 0, Command::of(CommandKind::toggleSimulation)),
     systemButton("Command5", {584, 8, 57, 33}, "メモ", 12, Command::of(CommandKind::toggleMemo)),
     penButton("Option1(0)", 0, {680, 24, 57, 17}, "赤色"),
@@ -467,6 +468,89 @@ const char *LessonLayout::name(Cue cue) { return objectName(cue); }
 const char *LessonLayout::gridLineName(int index)
 {
     return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
+}
+
+const char *LessonLayout::name(int item)
+{
+    const int i = indexInRole(item);
+    switch (rangeOf(item).role) {
+    case ItemRole::figure: return name(Figure(i));
+    case ItemRole::line: return name(Line(i));
+    case ItemRole::gridLine: return gridLineName(i + 1);
+    case ItemRole::textBox: return name(TextBox(i));
+    case ItemRole::control: return name(Control(i));
+    case ItemRole::cue: return name(Cue(i));
+    case ItemRole::headLabel: return kHeadLabelEntries[std::size_t(i)].name;
+    case ItemRole::checkBox: return name(Check(i));
+    }
+    return "";
+}
+
+namespace {
+
+template <class Table>
+auto *byName(const Table &table, std::string_view name)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [name](const auto &e) { return e.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+ItemShown laidOutLine(LineEnds ends, Rgb colour, int width, bool visible)
+{
+    ItemShown line;
+    line.at = ends.from;
+    line.to = ends.to;
+    line.visible = visible;
+    line.width = width;
+    line.colour = colour;
+    return line;
+}
+
+ItemShown laidOutAt(Rect rect, bool visible)
+{
+    ItemShown item;
+    item.at = {float(rect.x), float(rect.y)};
+    item.visible = visible;
+    return item;
+}
+
+// An item as the tables lay it out: a painted item, a panel line, a
+// control or a line's name, whichever bears its name.
+ItemShown laidOut(int item)
+{
+    const std::string_view name = LessonLayout::name(item);
+    const bool grid = rangeOf(item).role == ItemRole::gridLine;
+    if (const PaintedItem *painted = byName(kWindowItems, name)) {
+        return painted->kind == ItemKind::line
+                   ? laidOutLine(painted->line, painted->fore, painted->penWidth, painted->visible)
+                   : laidOutAt(painted->rect, painted->visible);
+    }
+    // A grid line starts as a hidden copy of the template.
+    if (const PanelLineEntry *line = byName(kPanelLines, grid ? LessonLayout::kGridTemplate : name))
+        return laidOutLine(line->line, line->colour, line->width, !grid);
+    if (const ControlEntry *control = byName(kControls, name)) {
+        ItemShown shown = laidOutAt(control->rect, true);
+        shown.checked = control->initialValue != 0;
+        if (control->kind == ControlKind::textBox)
+            shown.text = control->text;
+        return shown;
+    }
+    if (const HeadLabelEntry *label = byName(kHeadLabelEntries, name))
+        return laidOutAt(label->rect, false);
+    // The notice shows only at the nesting limit.
+    if (name == kRunLimitNotice.name)
+        return laidOutAt(kRunLimitNotice.rect, false);
+    return {};
+}
+
+} // namespace
+
+Scene LessonLayout::laidOutScene()
+{
+    Scene scene;
+    for (int i = 0; i < kSceneItemCount; ++i)
+        scene.items[std::size_t(i)] = laidOut(i);
+    return scene;
 }
 
 const char *LessonLayout::kindName(ItemKind kind)

@@ -2,7 +2,7 @@
 
 #include "lesson/base/command.h"
 #include "lesson/base/geometry.h"
-#include "lesson/base/view.h"
+#include "lesson/base/scene.h"
 #include "lesson/scenario/overlays.h"
 
 #include <span>
@@ -54,7 +54,7 @@ struct ControlEntry {
     bool rightAligned;
     int initialValue;      // check box 0/1; option button 1 when checked
     int index;             // option button index in the Option1 array, else -1
-    Command command;       // what a click asks of the lesson
+    Command command;       // what a click asks of the lesson; the speed box's, what typing does
 };
 
 // Line items of the graph panel, in panel pixels.
@@ -161,6 +161,11 @@ public:
     static const char *name(Control control);
     static const char *name(Cue cue);
     static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
+    // The name of the item or control that shows a scene's item.
+    static const char *name(int item);
+    // The scene as the window is laid out, before the lesson has shown
+    // anything: what a shell shows before its first present().
+    static Scene laidOutScene();
     // Each kind's name, for a shell that speaks of kinds in words.
     static const char *kindName(ItemKind kind);
     static const char *kindName(ControlKind kind);

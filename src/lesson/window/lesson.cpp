@@ -2,6 +2,7 @@
 
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/scenario_runs.h"
+#include "lesson/scenario/speed_text.h"
 #include "lesson/window/layout.h"
 
 namespace lesson {
@@ -14,19 +15,25 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 } // namespace
 
 Lesson::Lesson(LessonView &view, EventPump &pump)
-    : view_(view),
-      drawing_(view_),
-      clock_(view_, pump),
+    : view_(view, LessonLayout::laidOutScene()),
+      pump_(view_, pump),
+      drawing_(view),
+      clock_(view_, pump_),
       memo_(view_, drawing_),
       overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
       runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
 {
+    clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
 }
 
 Lesson::~Lesson() = default;
 
-void Lesson::load() { initialScreen_->load(); }
+void Lesson::load()
+{
+    initialScreen_->load();
+    view_.present();
+}
 
 void Lesson::handle(const Command &command)
 {
@@ -38,41 +45,54 @@ void Lesson::handle(const Command &command)
     case K::none: break;
     case K::startScenario:
         if (command.arg >= 0 && command.arg < kScenarioCount)
-            start(Scenario(command.arg));
+            runs_->run(Scenario(command.arg));
         break;
-    case K::reset: reset(); break;
+    case K::reset: initialScreen_->reset(); break;
     case K::toggleSimulation: simulationToggled(); break;
     case K::quit: quit(); break;
     case K::next:
         // A key asks as a click would: not while "次" is disabled.
         if (clock_.nextShown())
-            next();
+            clock_.releaseStep();
         break;
     case K::togglePause: togglePause(); break;
-    case K::toggleMemo: toggleMemo(); break;
-    case K::choosePen: choosePen(command.arg); break;
-    case K::penPressed: penPressed(command.at.x, command.at.y, command.arg != 0); break;
-    case K::penMoved: penMoved(command.at.x, command.at.y); break;
-    case K::penReleased: penReleased(); break;
+    case K::toggleMemo: memo_.toggleMemo(); break;
+    case K::choosePen: memo_.choosePen(command.arg); break;
+    case K::penPressed: memo_.penPressed(command.at.x, command.at.y, command.arg != 0); break;
+    case K::penMoved: memo_.penMoved(command.at.x, command.at.y); break;
+    case K::penReleased: memo_.penReleased(); break;
     case K::penCancelled: memo_.penCancelled(); break;
     case K::stepBack: stepBack(); break;
     case K::undoInk: memo_.undo(); break;
     case K::redoInk: memo_.redo(); break;
     case K::clearInk: memo_.clearInk(); break;
     case K::toggleTrace: toggleTrace(); break;
-    case K::toggleLineNames: toggleLineNames(); break;
+    case K::toggleLineNames: overlays_.setNamesShown(!overlays_.namesShown()); break;
+    case K::toggleCheck:
+        if (command.arg >= 0 && command.arg < kCheckCount)
+            toggleCheck(Check(command.arg));
+        break;
     case K::endRuns: runs_->endAll(); break;
+    case K::setSpeed: clock_.setSpeed(command.arg); break;
     }
+    view_.present();
 }
-
-void Lesson::reset() { initialScreen_->reset(); }
 
 void Lesson::simulationToggled()
 {
-    reset();
+    view_.setChecked(Check::simulation, !view_.isChecked(Check::simulation));
+    initialScreen_->reset();
     // With the figures off, the graph trace is switched on.
     if (!view_.isChecked(Check::simulation))
         view_.setChecked(Check::trace, true);
+}
+
+void Lesson::toggleCheck(Check check)
+{
+    if (check == Check::simulation)
+        simulationToggled();
+    else
+        view_.setChecked(check, !view_.isChecked(check));
 }
 
 void Lesson::quit()
@@ -85,8 +105,6 @@ void Lesson::quit()
     view_.closeWindow();
 }
 
-void Lesson::next() { clock_.releaseStep(); }
-
 void Lesson::togglePause()
 {
     if (clock_.ended())
@@ -96,19 +114,7 @@ void Lesson::togglePause()
     clock_.setPaused(paused);
 }
 
-void Lesson::start(Scenario scenario) { runs_->run(scenario); }
-
 int Lesson::runDepth() const { return runs_->depth(); }
-
-void Lesson::toggleMemo() { memo_.toggleMemo(); }
-
-void Lesson::choosePen(int index) { memo_.choosePen(index); }
-
-void Lesson::penPressed(float x, float y, bool straight) { memo_.penPressed(x, y, straight); }
-
-void Lesson::penMoved(float x, float y) { memo_.penMoved(x, y); }
-
-void Lesson::penReleased() { memo_.penReleased(); }
 
 void Lesson::stepBack()
 {
@@ -126,7 +132,5 @@ void Lesson::toggleTrace()
     overlays_.refreshHeads();
     view_.setCueVisible(Cue::traceHidden, hide);
 }
-
-void Lesson::toggleLineNames() { overlays_.setNamesShown(!overlays_.namesShown()); }
 
 } // namespace lesson

@@ -2,7 +2,7 @@
 
 #include "lesson/base/command.h"
 #include "lesson/base/panel_drawing.h"
-#include "lesson/base/recording_view.h"
+#include "lesson/base/scene_keeper.h"
 #include "lesson/base/view.h"
 #include "lesson/memo/memo_pen.h"
 #include "lesson/scenario/overlays.h"
@@ -16,8 +16,9 @@ class InitialScreen;
 class ScenarioRuns;
 
 // The lesson window's behaviour. The shells hand every command of a
-// control, a key or the pen to handle(); everything the lesson shows goes
-// back through LessonView.
+// control, a key or the pen to handle(); what the window shows is the
+// lesson's Scene, handed to LessonView once a command is done and before
+// every wait.
 class Lesson {
 public:
     Lesson(LessonView &view, EventPump &pump);
@@ -29,38 +30,19 @@ public:
     // before the window is first shown.
     void load();
 
-    // The one entry of every command. A scenario runs its whole animation
-    // inside the call and returns when it has ended; once the lesson has
-    // ended, a command does nothing.
-    void handle(const Command &command);
-
-    // What handle() does for each command, by name, for the tests.
-    void reset();
-    void simulationToggled();
-    // "終了": ends the program, also from inside any depth of nested waits.
-    void quit();
-    // "次": releases the manual wait; while paused it steps one minute.
-    void next();
-    // P and the Pause key: holds every automatic wait, at any depth, until
+    // The one entry of every command, the shells' and the tests' alike. A
+    // scenario runs its whole animation inside the call and returns when it
+    // has ended; once the lesson has ended, a command does nothing. The
+    // window is shown the scene as the command left it.
+    //
+    // "終了" ends the program, also from inside any depth of nested waits.
+    // "次" releases the manual wait; while paused it steps one minute.
+    // P and the Pause key hold every automatic wait, at any depth, until
     // pressed again. Allowed with no run going (the next automatic run then
     // holds after its first minute); a reset leaves it on; manual waits go
     // on waiting for "次" as ever. "次" stays enabled while paused.
-    void togglePause();
-    void start(Scenario scenario);
-    void toggleMemo();
-    void choosePen(int index);
-    // Mouse (any button), finger or pen on the graph panel, in panel pixels
-    // as delivered.
-    void penPressed(float x, float y, bool straight = false);
-    void penMoved(float x, float y);
-    void penReleased();
-    // PageUp: the innermost waiting run one minute back, if it can go; else
-    // a manual run just ended back to its last minute but one.
-    void stepBack();
-    // H: the trace hidden, then shown again as it stands.
-    void toggleTrace();
-    // L: each line's name at its head.
-    void toggleLineNames();
+    // The pen's commands come in panel pixels as delivered.
+    void handle(const Command &command);
 
     bool quitting() const { return clock_.ended(); }
     bool paused() const { return clock_.paused(); }
@@ -77,9 +59,21 @@ public:
     const MemoPen::State &penState() const { return memo_.state(); }
     // What the panel's persistent drawing holds, for a shell to draw again.
     const PanelDrawing &drawing() const { return drawing_; }
+    const Scene &scene() const { return view_.scene(); }
 
 private:
-    RecordingView view_;
+    void simulationToggled();
+    void toggleCheck(Check check);
+    void quit();
+    void togglePause();
+    // H: the trace hidden, then shown again as it stands.
+    void toggleTrace();
+    // PageUp: the innermost waiting run one minute back, if it can go; else
+    // a manual run just ended back to its last minute but one.
+    void stepBack();
+
+    SceneKeeper view_;
+    PresentingPump pump_;
     PanelDrawing drawing_;
     StepClock clock_;
     MemoPen memo_;

@@ -86,7 +86,7 @@ class LessonPage {
     });
   }
   async setSpeed(text) {
-    await this.page.$eval('[id="Combo1"]', (e, t) => { e.value = t; }, String(text));
+    await this.page.$eval('[id="Combo1"]', (e, t) => { e.value = t; e.dispatchEvent(new Event("input")); }, String(text));
   }
   async check(name, on = true) {
     const checked = await this.page.$eval(`[id="${name}"] input`, e => e.checked);

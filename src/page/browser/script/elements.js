@@ -161,6 +161,7 @@ function makeBox(n, c, combo) {
   el.type = "text";
   el.className = combo ? "box combo" : "box";
   if (!takenOver.has(el)) el.value = c.text;
+  n.laidOutText = c.text;
   el.spellcheck = false;
   el.autocomplete = "off";
   el.style.textAlign = c.right ? "right" : "left";
@@ -273,6 +274,19 @@ ll.setFocusOrder = (h, position) => { nodes[h].actor.tabIndex = position; };
 // control carries it, and one listener for them all is there from the
 // first screen on.
 ll.onClick = (h, kind, arg) => { nodes[h].actor.setAttribute("data-command", kind + " " + arg); };
+// The speed box queues its command at each text it shows, typed or picked,
+// with the milliseconds the C++ reads in it; one typed on the first screen
+// is told once the core is there.
+ll.onType = (h, kind) => {
+  const n = nodes[h];
+  const tell = () => {
+    if (!ll.module) return;
+    ll.typed = n.input.value;
+    post(kind, ll.module._ll_typed_milliseconds());
+  };
+  n.input.addEventListener("input", tell);
+  if (n.input.value !== n.laidOutText) ll.whenStarted.push(tell);
+};
 win.addEventListener("click", e => {
   const control = e.target.closest ? e.target.closest("[data-command]") : null;
   if (!control) return;

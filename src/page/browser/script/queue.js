@@ -31,6 +31,7 @@ ll.started = module => {
   ll.ready = true;
   module._ll_fit(); // the window may have changed size while the page was built
   ll.keepFullScreenPicture();
+  for (const tell of ll.whenStarted) tell();
   if (ll.queue.length) schedule();
 };
 ll.sleeping = depth => { ll.depth = depth; ll.deepest = Math.max(ll.deepest, depth); };

@@ -28,7 +28,10 @@ const speedList = (() => {
   }
   function close() { list.style.display = "none"; }
   function pick(i) {
-    if (i >= 0) box.value = items()[i].textContent;
+    if (i >= 0) {
+      box.value = items()[i].textContent;
+      box.dispatchEvent(new Event("input")); // as typed: the core hears of it
+    }
     close();
     box.focus();
   }

@@ -65,10 +65,7 @@ ll.setEnabled = (h, on) => {
   n.el.classList.toggle("disabled", !on);
   if (n.face) n.el.style.background = on ? n.face : n.mutedFace;
 };
-ll.isChecked = h => (nodes[h].input.checked ? 1 : 0);
 ll.setChecked = (h, on) => { nodes[h].input.checked = !!on; };
-// What the C++ set last and the page has not shown yet, else what the box holds.
-ll.value = h => { const n = nodes[h]; return n.text !== undefined ? n.text : n.input.value; };
 
 // The panel's persistent drawing. What it holds the core keeps: a new
 // scale clears the canvas and asks the C++ to draw it all again.

@@ -74,6 +74,20 @@ forEachEngine(engine => {
     assert.ok(pictures[0].equals(pictures[1]));
   });
 
+  test("位置 ticked at minute 30 shows A-san's guide at minute 29 reached back", async () => {
+    await l.navigated();
+    await l.click("a2");
+    await l.waitForWait(1);
+    await stepTo(l, 30);
+    await l.check("iti");
+    await l.page.keyboard.press("PageUp");
+    await l.waitForWait(29);
+    await settled(l);
+    // The panel's half of the guide, left of the trace, on minute 29's row.
+    const p = await l.grab();
+    assert.deepEqual([p.panel(20, 185), p.panel(60, 185)], [0x0000FF, 0x0000FF]);
+  });
+
   test("at a manual run's last minute PageUp steps back into its minutes, and PageDown steps on to its end again", async () => {
     await l.navigated();
     await l.click("a2");
@@ -138,18 +152,6 @@ forEachEngine(engine => {
     await l.page.keyboard.press("7");
     await settled(l);
     assert.deepEqual([selected.focused, selected.selected, (await boxState()).value], [true, true, figure]);
-  test("位置 ticked at minute 30 shows A-san's guide at minute 29 reached back", async () => {
-    await l.navigated();
-    await l.click("a2");
-    await l.waitForWait(1);
-    await stepTo(l, 30);
-    await l.check("iti");
-    await l.page.keyboard.press("PageUp");
-    await l.waitForWait(29);
-    await settled(l);
-    // The panel's half of the guide, left of the trace, on minute 29's row.
-    const p = await l.grab();
-    assert.deepEqual([p.panel(20, 185), p.panel(60, 185)], [0x0000FF, 0x0000FF]);
   });
 
   test("Ctrl+Z takes the stroke back, Ctrl+Y and Ctrl+Shift+Z put it back, Delete clears and Ctrl+Z undoes that", { todo: knownFault(engine, "repaintedEnds") }, async () => {

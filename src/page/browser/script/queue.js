@@ -25,7 +25,7 @@ function dispatch() {
   });
 }
 ll.post = post;
-ll.commands = COMMAND; // for a test that drives the lesson by its commands
+ll.commands = LESSON.commands; // every command by name, for a test that drives the lesson by its commands
 ll.started = module => {
   ll.module = module;
   ll.ready = true;

@@ -96,8 +96,8 @@ tests/page/node_modules/.package-lock.json: tests/page/package-lock.json | deps-
 # three minutes), and its process ends once its tests are done, whatever is
 # left open, taking its browsers with it. The files run side by side, each
 # with browsers (and for WebKit an X server) of its own: one file for every
-# three of JOBS, as a file's browser and the desktop's grabs keep about
-# that many cores busy, and one at a time on a small machine.
+# three of JOBS, as each browser runs in several processes, and one at a
+# time on a small machine.
 PAGE_TEST_LIMIT := --test-timeout=600000 --test-force-exit
 PAGE_TEST_JOBS ?= $(shell n=$$(( $(JOBS) / 3 )); [ $$n -ge 1 ] && echo $$n || echo 1)
 web-test: web build tests/page/node_modules/.package-lock.json

@@ -59,15 +59,11 @@ install(FILES "${PROJECT_SOURCE_DIR}/docs/使い方.md" "${PROJECT_SOURCE_DIR}/d
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/guide/" DESTINATION "${doc_dir}/guide" FILES_MATCHING PATTERN "*.png")
 
 # The Qt libraries are in the system's library path; the installed program
-# needs no run path of its own.
+# needs no run path of its own. A stripped program still carries the
+# compilers' names (.comment), which a package's binary has no use for; the
+# strip of a package's install takes them out too.
 if(TARGET linear-lesson)
     set_property(TARGET linear-lesson PROPERTY INSTALL_RPATH "")
-endif()
-
-# A stripped program still carries the compilers' names (.comment), which
-# a package's binary has no use for; the strip of a package's install takes
-# them out too.
-if(TARGET linear-lesson)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment

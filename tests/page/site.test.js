@@ -19,16 +19,21 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 // would be, whose page and worker differ.
 let build = 1;
 const asked = [];
-const server = http.createServer((request, response) => {
-  asked.push(request.url);
+// Answers `request` with the folder's file, as `change` makes its body.
+function serve(request, response, change = (name, body) => body) {
   const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1).split("?")[0]);
   const file = path.join(siteDir, name);
   if (name.includes("..") || !fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
-  let body = fs.readFileSync(file);
-  if (build > 1 && name === "index.html") body = Buffer.from(String(body).replace("<title>", `<meta name="build" content="${build}"><title>`));
-  if (build > 1 && name === "service-worker.js") body = Buffer.from(String(body) + `// build ${build}\n`);
   response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-cache" });
-  response.end(body);
+  response.end(change(name, fs.readFileSync(file)));
+}
+const server = http.createServer((request, response) => {
+  asked.push(request.url);
+  serve(request, response, (name, body) => {
+    if (build > 1 && name === "index.html") return Buffer.from(String(body).replace("<title>", `<meta name="build" content="${build}"><title>`));
+    if (build > 1 && name === "service-worker.js") return Buffer.from(String(body) + `// build ${build}\n`);
+    return body;
+  });
 });
 let browser, origin;
 before(async () => {
@@ -109,12 +114,8 @@ forEachEngine(engine => {
   let silent = false;
   const held = [];
   const server = http.createServer((request, response) => {
-    if (silent) { held.push(response); return; }
-    const name = request.url === "/" ? "index.html" : decodeURIComponent(request.url.slice(1).split("?")[0]);
-    const file = path.join(siteDir, name);
-    if (name.includes("..") || !fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
-    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-cache" });
-    response.end(fs.readFileSync(file));
+    if (silent) held.push(response);
+    else serve(request, response);
   });
   let browser;
   after(async () => { if (browser) await browser.close(); server.closeAllConnections(); server.close(); });

@@ -86,12 +86,13 @@ function xServer() {
     const x = own(spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "2400x1600x24", "-nolisten", "tcp"],
                         { stdio: ["ignore", "ignore", "pipe", "pipe"], detached: true }), "SIGTERM");
     x.said = lastWords(x.stderr);
+    x.ended = ended(x, "Xvfb", x.said); // one watch of the server for every start that uses it
     const opened = new Promise(resolve => x.stdio[3].once("data", d => {
       x.stdio[3].destroy();
       resolve({ name: ":" + String(d).trim(), process: x });
     }));
     server = x;
-    display = within(startLimit, "Xvfb", Promise.race([opened, ended(x, "Xvfb", x.said)]));
+    display = within(startLimit, "Xvfb", Promise.race([opened, x.ended]));
     display.catch(() => end(x));
   }
   return display;
@@ -224,8 +225,10 @@ class WebKitBrowser {
       const session = await remote({
         // What failed is in what is thrown; the client's log would repeat
         // it, and speak of every request cut short by a start given up.
+        // A command that fails is tried again, as the client does by
+        // default, each time for at most the command limit.
         hostname: "127.0.0.1", port, path: "/", logLevel: "silent",
-        connectionRetryTimeout: commandLimit, connectionRetryCount: 0,
+        connectionRetryTimeout: commandLimit,
         capabilities: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
                         "wdio:enforceWebDriverClassic": true },
       });
@@ -239,7 +242,7 @@ class WebKitBrowser {
     })();
     try {
       return await within(startLimit, `${driverBinary} and its session`,
-                          Promise.race([session, ended(driver, driverBinary), ended(x.process, "Xvfb", x.process.said)]));
+                          Promise.race([session, ended(driver, driverBinary), x.process.ended]));
     } catch (e) {
       live = false;
       end(driver);

@@ -60,14 +60,19 @@ const taskMs = async cdp => (await cdp.send("Performance.getMetrics")).metrics
   .find(m => m.name === "TaskDuration").value * 1000;
 
 // One automatic A-san-and-bus run at `speed`: its time from the click to
-// its end, and the main thread's work meanwhile.
+// its end, the pictures it showed a second (the frames that showed a
+// change, as the page counts them), and the main thread's work meanwhile.
 async function run(page, cdp, speed) {
   await page.$eval('[id="Combo1"]', (e, t) => { e.value = t; }, String(speed));
   const work0 = await taskMs(cdp);
-  const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
+  const [t0, f0] = await page.evaluate(() => {
+    const t = performance.now();
+    document.getElementById("abus1").click();
+    return [t, LL.frames];
+  });
   await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
-  const t1 = await page.evaluate(() => LL.idleAt);
-  return { ms: t1 - t0, work: (await taskMs(cdp)) - work0 };
+  const [t1, f1] = await page.evaluate(() => [LL.idleAt, LL.frames]);
+  return { ms: t1 - t0, pictures: (f1 - f0) / ((t1 - t0) / 1000), work: (await taskMs(cdp)) - work0 };
 }
 // The reference: 81 chained timers of `ms` on the same page.
 async function timers(page, cdp, ms) {
@@ -99,18 +104,19 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await page.goto("file://" + pageFile, { waitUntil: "load" });
     await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
     for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
-    const pace10 = [], pace50 = [], work = [], timerWork = [];
+    const pace10 = [], pictures10 = [], pace50 = [], work = [], timerWork = [];
     for (let i = 0; i < REPEATS; i++) {
       const ref = await timers(page, cdp, 10);
       const r = await run(page, cdp, 10);
       pace10.push(r.ms / ref.ms);
+      pictures10.push(r.pictures);
       work.push(r.work / 81);
       timerWork.push(ref.work / 81);
       pace50.push((await run(page, cdp, 50)).ms / (81 * 50));
     }
     await browser.close();
     rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
-               median(timerWork)]);
+               median(timerWork), median(pictures10)]);
   }
   console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");
   console.log("|---|" + rows.map(() => "---").join("|") + "|");
@@ -119,6 +125,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
   line("ready for a click, the lesson / one Japanese button", r => fmt(r[2]));
   line("ready for a click, the lesson (ms)", r => fmt(r[3], 0));
   line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
+  line("pictures a second that run showed (a frame: 60)", r => fmt(r[8], 1));
   line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));
   line("main-thread work per minute of the run (ms)", r => fmt(r[6], 2));
   line("main-thread work per chained timer, for comparison (ms)", r => fmt(r[7], 2));

@@ -16,6 +16,8 @@ let restTimer = 0;
 let restUntil = 0;                          // no frame before this, unless the teacher acts
 let frameCost = 0;                          // what a frame has cost lately, ms: script, style, layout, paint
 ll.rest = 0;                                // in a fast run, how many times that to rest after a frame
+ll.restInking = 0;                          // the same while the pen writes
+let inked = false;                          // the pen's ink has shown since the scene last did
 ll.waitMs = -1;                             // the C++'s wait, ms (below 0: for the teacher)
 ll.wakeAt = Infinity;                       // when it ends, on the page's clock
 ll.frames = 0;                              // frames that showed a change
@@ -36,7 +38,7 @@ function touch(n) {
 function askFrame() {
   if (frameAsked) return;
   const wait = restUntil - performance.now();
-  if (wait > 0 && !ll.prompt) {
+  if (wait > 0 && !ll.prompt && !inkWaits()) {
     if (!restTimer) restTimer = setTimeout(() => { restTimer = 0; if (pending()) askFrame(); }, wait);
     return;
   }
@@ -50,10 +52,17 @@ function askFrameNow() {
 // before the run's next step: one that would not waits for a frame that does.
 const wouldDelayRun = () => ll.rest > 0 && !ll.prompt && frameCost < ll.waitMs
                             && performance.now() + frameCost > ll.wakeAt;
+const inkWaits = () => ll.inkPrompt && drawing.length > 0;
 function onFrame() {
   frameAsked = false;
   if (!pending()) return;
-  if (wouldDelayRun()) { askFrameNow(); return; }
+  if (!ll.prompt && (performance.now() < restUntil || wouldDelayRun())) {
+    // The scene keeps to the run's frames; the pen's ink shows at this one,
+    // drawn in order with the run's trace as ever, at a bare canvas's cost.
+    if (inkWaits()) { drawInk(); inked = true; }
+    if (pending()) askFrame();
+    return;
+  }
   paintedFrom = performance.now();
   flush();
   if (painted) painted.port2.postMessage(0);
@@ -64,11 +73,13 @@ function flush() {
   dirty.clear();
   if (ll.buildingFirstScreen) ll.firstDrawing = { ops: [...(ll.firstDrawing ? ll.firstDrawing.ops : []), ...drawing],
                                                   back: panel.back, fore: panel.fore };
-  if (drawing.length) drawBatch(drawing);
-  drawing = [];
+  drawInk();
   ll.prompt = false;
   // A frame dearer than a wait delays a step whenever it comes: then the page rests.
-  restUntil = ll.rest > 0 && frameCost >= ll.waitMs ? performance.now() + ll.rest * frameCost : 0;
+  // While the pen writes, the scene rests longer, and its ink keeps the frames.
+  const rest = inked ? ll.restInking : ll.rest;
+  restUntil = rest > 0 && frameCost >= ll.waitMs ? performance.now() + rest * frameCost : 0;
+  inked = false;
 }
 ll.flush = flush;
 ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };
@@ -105,6 +116,11 @@ function clearDrawing() {
   const c = panel.ctx;
   c.fillStyle = panel.back;
   c.fillRect(0, 0, PANEL.width, PANEL.height);
+}
+function drawInk() {
+  if (drawing.length) drawBatch(drawing);
+  drawing = [];
+  ll.inkPrompt = false;
 }
 // Drawn in order, each line a path of its own: where two lines overlap their
 // edges blend as they did when drawn one by one, whichever frame drew them,

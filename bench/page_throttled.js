@@ -222,7 +222,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
   line("ready for a click, the lesson / one Japanese button", r => fmt(r[2]));
   line("ready for a click, the lesson (ms)", r => fmt(r[3], 0));
   line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
-  line("pictures a second that run showed (a frame: 60)", r => fmt(r[8], 1));
+  line("pictures a second that run showed (every frame: 60)", r => fmt(r[8], 1));
   line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));
   line("the pen during that run, median point to ink / a bare canvas page's", r => fmt(r[9] / r[10]));
   line("the same, the worst point of a stroke / the bare canvas's", r => fmt(r[11] / r[12]));

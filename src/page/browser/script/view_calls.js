@@ -18,6 +18,7 @@ let frameCost = 0;                          // what a frame has cost lately, ms:
 ll.rest = 0;                                // in a fast run, how many times that to rest after a frame
 ll.restInking = 0;                          // the same while the pen writes
 let inked = false;                          // the pen's ink has shown since the scene last did
+let sceneShownAt = 0;
 ll.waitMs = -1;                             // the C++'s wait, ms (below 0: for the teacher)
 ll.wakeAt = Infinity;                       // when it ends, on the page's clock
 ll.frames = 0;                              // frames that showed a change
@@ -49,9 +50,13 @@ function askFrameNow() {
   requestAnimationFrame(onFrame);
 }
 // A frame cheaper than a fast run's wait costs the run nothing if it ends
-// before the run's next step: one that would not waits for a frame that does.
-const wouldDelayRun = () => ll.rest > 0 && !ll.prompt && frameCost < ll.waitMs
-                            && performance.now() + frameCost > ll.wakeAt;
+// before the run's next step: one that would not waits for a frame that
+// does, for no longer than `rest` waits.
+const wouldDelayRun = () => {
+  const now = performance.now();
+  return ll.rest > 0 && !ll.prompt && frameCost < ll.waitMs && now + frameCost > ll.wakeAt
+         && now - sceneShownAt < ll.rest * ll.waitMs;
+};
 const inkWaits = () => ll.inkPrompt && drawing.length > 0;
 function onFrame() {
   frameAsked = false;
@@ -80,6 +85,7 @@ function flush() {
   const rest = inked ? ll.restInking : ll.rest;
   restUntil = rest > 0 && frameCost >= ll.waitMs ? performance.now() + rest * frameCost : 0;
   inked = false;
+  sceneShownAt = performance.now();
 }
 ll.flush = flush;
 ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };

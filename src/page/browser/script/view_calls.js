@@ -82,7 +82,7 @@ function flush() {
   ll.prompt = false;
   // A frame dearer than a wait delays a step whenever it comes: then the page rests.
   // While the pen writes, the scene rests longer, and its ink keeps the frames.
-  const rest = inked ? ll.restInking : ll.rest;
+  const rest = ll.rest > 0 && inked ? ll.restInking : ll.rest;
   restUntil = rest > 0 && frameCost >= ll.waitMs ? performance.now() + rest * frameCost : 0;
   inked = false;
   sceneShownAt = performance.now();

@@ -203,8 +203,8 @@ const fmt = (x, d = 2) => x.toFixed(d);
       canvasMedian.push(median(bare)); canvasWorst.push(Math.max(...bare));
       await page.bringToFront();
       const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
-      await page.waitForFunction(() => LL.depth > 0, { polling: 5 });
-      await page.evaluate(() => document.getElementById("Command5").click()); // the pen, once the run has reset it
+      // The pen on, queued after the run whose reset turns it off.
+      await page.evaluate(() => document.getElementById("Command5").click());
       const ink = await stroke(page, cdp);
       if (!(await page.evaluate(t => !(LL.idleAt > t), t0))) console.error("the stroke outlasted the run");
       await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);

@@ -1,7 +1,9 @@
 // The page's figures on a slower processor (`make bench`): Chromium's CPU
 // throttling at 1x, 4x and 6x, as on a school's cheapest machine. Every
 // figure is a ratio to a reference measured in the same browser at the same
-// throttling, alternated with it, the median of `REPEATS`.
+// throttling, alternated with it, the median of `REPEATS`; beside the pace
+// of a fast run, the pictures a second it showed, and beside the pen's
+// latency during it, the milliseconds.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -33,6 +35,76 @@ const readyProbe = () => {
   requestAnimationFrame(poll);
 };
 
+// The reference for the pen: a bare canvas the panel's size, where the
+// panel is, that draws each point of a stroke in its listener, as the
+// lesson's ink looks.
+const INK = "#ff0000";                    // the pen's colour after the lesson's reset
+const canvasFile = path.join(path.dirname(trivialFile), "canvas.html");
+fs.writeFileSync(canvasFile, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>canvas</title></head>'
+  + '<body style="margin:0;background:#008000"><canvas width="640" height="480" style="position:absolute;left:322px;'
+  + 'top:90px;touch-action:none;background:#ffff00"></canvas><script>'
+  + 'const c = document.querySelector("canvas"), g = c.getContext("2d"); let last = null;'
+  + 'const at = e => { const r = c.getBoundingClientRect(); return [e.clientX - r.left, e.clientY - r.top]; };'
+  + 'c.addEventListener("pointerdown", e => { c.setPointerCapture(e.pointerId); last = at(e); });'
+  + 'c.addEventListener("pointerup", () => { last = null; });'
+  + 'c.addEventListener("pointermove", e => {'
+  + ' if (!last) return; const ms = e.getCoalescedEvents ? e.getCoalescedEvents() : [];'
+  + ` for (const m of ms.length ? ms : [e]) { const p = at(m); g.strokeStyle = "${INK}"; g.lineWidth = 3;`
+  + ' g.lineCap = "round"; g.lineJoin = "round"; g.beginPath(); g.moveTo(last[0] + 0.5, last[1] + 0.5);'
+  + ' g.lineTo(p[0] + 0.5, p[1] + 0.5); g.stroke(); last = p; } });'
+  + "window.readyForPen = true;</script></body></html>");
+
+// Before anything of a page runs: each point of a stroke from the time the
+// browser took it to the end of the frame that shows its ink, the first
+// frame after the ink's stroke on a canvas (the one being made, where the
+// stroke comes in a frame's callback).
+const inkProbe = ink => {
+  const askFrame = window.requestAnimationFrame.bind(window);
+  let inFrame = false;
+  window.requestAnimationFrame = cb => askFrame(t => { inFrame = true; try { cb(t); } finally { inFrame = false; } });
+  const points = [];
+  window.penLatencies = [];
+  addEventListener("pointermove", e => {
+    if (!e.buttons) return;
+    const moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+    for (const m of moves.length ? moves : [e]) points.push(m.timeStamp);
+  }, true);
+  const stroke = CanvasRenderingContext2D.prototype.stroke;
+  CanvasRenderingContext2D.prototype.stroke = function (...args) {
+    stroke.apply(this, args);
+    if (String(this.strokeStyle).toLowerCase() !== ink || !points.length) return;
+    const inked = points.splice(0);
+    const painted = () => {   // a task posted in a frame runs once it is painted
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { const t = performance.now(); for (const p of inked) penLatencies.push(t - p); };
+      channel.port2.postMessage(0);
+    };
+    if (inFrame) painted(); else askFrame(painted);
+  };
+};
+// One stroke across the panel, a point every 8 ms as a mouse reports them,
+// sent without waiting for the page: each point's latency, ms.
+async function stroke(page, cdp) {
+  const [left, top, k] = await page.evaluate(() => {
+    const r = document.querySelector("canvas").getBoundingClientRect();
+    return [r.left, r.top, r.width / 640];
+  });
+  const at = (x, y) => ({ x: left + x * k, y: top + y * k });
+  const send = (type, p, buttons) => cdp.send("Input.dispatchMouseEvent", { type, ...p, button: "left", buttons, clickCount: 1 });
+  await page.evaluate(() => { penLatencies.length = 0; });
+  await send("mouseMoved", at(100, 100), 0);
+  await send("mousePressed", at(100, 100), 1);
+  const sent = [];
+  for (let i = 1; i <= 48; i++) {
+    sent.push(send("mouseMoved", at(100 + i * 9, 100 + 120 * Math.abs(Math.sin(i / 6))), 1));
+    await new Promise(r => setTimeout(r, 8));
+  }
+  await Promise.all(sent);
+  await send("mouseReleased", at(100 + 48 * 9, 100), 0);
+  await new Promise(r => setTimeout(r, 300));
+  return page.evaluate(() => penLatencies.slice());
+}
+
 async function throttledPage(browser, rate) {
   const page = await browser.newPage();
   const cdp = await page.createCDPSession();
@@ -60,14 +132,19 @@ const taskMs = async cdp => (await cdp.send("Performance.getMetrics")).metrics
   .find(m => m.name === "TaskDuration").value * 1000;
 
 // One automatic A-san-and-bus run at `speed`: its time from the click to
-// its end, and the main thread's work meanwhile.
+// its end, the pictures it showed a second (the frames that showed a
+// change, as the page counts them), and the main thread's work meanwhile.
 async function run(page, cdp, speed) {
   await page.$eval('[id="Combo1"]', (e, t) => { e.value = t; }, String(speed));
   const work0 = await taskMs(cdp);
-  const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
+  const [t0, f0] = await page.evaluate(() => {
+    const t = performance.now();
+    document.getElementById("abus1").click();
+    return [t, LL.frames];
+  });
   await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
-  const t1 = await page.evaluate(() => LL.idleAt);
-  return { ms: t1 - t0, work: (await taskMs(cdp)) - work0 };
+  const [t1, f1] = await page.evaluate(() => [LL.idleAt, LL.frames]);
+  return { ms: t1 - t0, pictures: (f1 - f0) / ((t1 - t0) / 1000), work: (await taskMs(cdp)) - work0 };
 }
 // The reference: 81 chained timers of `ms` on the same page.
 async function timers(page, cdp, ms) {
@@ -99,18 +176,44 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await page.goto("file://" + pageFile, { waitUntil: "load" });
     await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
     for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
-    const pace10 = [], pace50 = [], work = [], timerWork = [];
+    const pace10 = [], pictures10 = [], pace50 = [], work = [], timerWork = [];
     for (let i = 0; i < REPEATS; i++) {
       const ref = await timers(page, cdp, 10);
       const r = await run(page, cdp, 10);
       pace10.push(r.ms / ref.ms);
+      pictures10.push(r.pictures);
       work.push(r.work / 81);
       timerWork.push(ref.work / 81);
       pace50.push((await run(page, cdp, 50)).ms / (81 * 50));
     }
+    // The pen during a speed-10 run, alternated with the bare canvas.
+    const canvas = await throttledPage(browser, rate);
+    await canvas.page.evaluateOnNewDocument(inkProbe, INK);
+    await canvas.page.goto("file://" + canvasFile, { waitUntil: "load" });
+    await page.bringToFront();
+    await page.evaluateOnNewDocument(inkProbe, INK);
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
+    for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
+    await page.$eval('[id="Combo1"]', e => { e.value = "10"; });
+    const inkMedian = [], inkWorst = [], canvasMedian = [], canvasWorst = [];
+    for (let i = 0; i < REPEATS; i++) {
+      await canvas.page.bringToFront();
+      const bare = await stroke(canvas.page, canvas.cdp);
+      canvasMedian.push(median(bare)); canvasWorst.push(Math.max(...bare));
+      await page.bringToFront();
+      const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
+      // The pen on, queued after the run whose reset turns it off.
+      await page.evaluate(() => document.getElementById("Command5").click());
+      const ink = await stroke(page, cdp);
+      if (!(await page.evaluate(t => !(LL.idleAt > t), t0))) console.error("the stroke outlasted the run");
+      await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
+      inkMedian.push(median(ink)); inkWorst.push(Math.max(...ink));
+    }
     await browser.close();
     rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
-               median(timerWork)]);
+               median(timerWork), median(pictures10), median(inkMedian), median(canvasMedian), median(inkWorst),
+               median(canvasWorst)]);
   }
   console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");
   console.log("|---|" + rows.map(() => "---").join("|") + "|");
@@ -119,7 +222,12 @@ const fmt = (x, d = 2) => x.toFixed(d);
   line("ready for a click, the lesson / one Japanese button", r => fmt(r[2]));
   line("ready for a click, the lesson (ms)", r => fmt(r[3], 0));
   line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
+  line("pictures a second that run showed (every frame: 60)", r => fmt(r[8], 1));
   line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));
+  line("the pen during that run, median point to ink / a bare canvas page's", r => fmt(r[9] / r[10]));
+  line("the same, the worst point of a stroke / the bare canvas's", r => fmt(r[11] / r[12]));
+  line("point to ink, median and worst, the lesson / the bare canvas (ms)",
+       r => `${fmt(r[9], 0)}, ${fmt(r[11], 0)} / ${fmt(r[10], 0)}, ${fmt(r[12], 0)}`);
   line("main-thread work per minute of the run (ms)", r => fmt(r[6], 2));
   line("main-thread work per chained timer, for comparison (ms)", r => fmt(r[7], 2));
 })().catch(e => { console.error(e); process.exit(1); });

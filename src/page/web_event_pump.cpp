@@ -18,10 +18,11 @@ EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
 
 // Resolves at the deadline (none when negative) or as soon as a listener
 // queues an event and calls LL.wake, whichever comes first.
-EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int restMs), {
+EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int restPerFrameCost, int inkingRestPerFrameCost), {
     // A wait for the teacher shows the lesson at once; the others leave it
     // to the next frame, or to a later one in a fast run.
-    LL.rest = restMs;
+    LL.rest = restPerFrameCost;
+    LL.restInking = inkingRestPerFrameCost;
     if (limitMs < 0) LL.flush();
     LL.sleeping(depth);
     await new Promise(resolve => {
@@ -32,6 +33,9 @@ EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int restMs), {
             resolve();
         };
         if (limitMs >= 0) timer = setTimeout(LL.wake, limitMs);
+        // When the next step comes, for the frames of a fast run to keep clear of.
+        LL.wakeAt = limitMs >= 0 ? performance.now() + limitMs : Infinity;
+        LL.waitMs = limitMs;
         LL.sleeps++;
     });
 });
@@ -40,10 +44,10 @@ EM_JS(double, ll_now, (), { return performance.now(); });
 
 namespace lesson::web {
 
-int WebEventPump::restAfterFrameMs(int sleepLimitMs)
+int WebEventPump::restPerFrameCost(int sleepLimitMs, bool inking)
 {
     const bool fastRun = sleepLimitMs > 0 && sleepLimitMs < kFastWaitMs;
-    return fastRun ? kFastRunFrameMs : 0;
+    return !fastRun ? 0 : inking ? kInkingRestPerFrameCost : kFastRunRestPerFrameCost;
 }
 
 WebEventPump::WebEventPump(std::function<void(const Command &)> dispatch,
@@ -62,7 +66,8 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
     // Nothing can be queued while the C++ runs: only a sleep lets the
     // listeners in. A zero limit never sleeps, as on the desktop.
     if (ll_queued() == 0 && sleepLimitMs != 0)
-        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), restAfterFrameMs(sleepLimitMs));
+        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), restPerFrameCost(sleepLimitMs, false),
+                 restPerFrameCost(sleepLimitMs, true));
     dispatchPending();
 }
 

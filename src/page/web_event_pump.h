@@ -26,13 +26,21 @@ public:
     void dispatchPending();
 
     // A run that waits less than this a minute goes faster than the eye
-    // follows minute by minute; the page then shows it once every
-    // kFastRunFrameMs (ten pictures a second), not at every frame.
+    // follows minute by minute, and frames would cost it its pace. The page
+    // then shows it only at frames that end before the next step, where
+    // frames cost less than a wait; where they cost more, it rests after
+    // each frame for kFastRunRestPerFrameCost times what frames cost, as it
+    // measures them, so that they take at most a fifth of the processor.
+    // While the pen writes, its ink shows at every frame and the scene
+    // rests kInkingRestPerFrameCost times instead, so that the ink keeps
+    // a bare canvas's pace.
     static constexpr int kFastWaitMs = 30;
-    static constexpr int kFastRunFrameMs = 100;
-    // How long the page leaves the lesson be after showing it, for a sleep of
-    // `sleepLimitMs` (0: it shows it at the next frame).
-    static int restAfterFrameMs(int sleepLimitMs);
+    static constexpr int kFastRunRestPerFrameCost = 4;
+    static constexpr int kInkingRestPerFrameCost = 12;
+    // How many times a frame's cost the page rests after showing the
+    // lesson, for a sleep of `sleepLimitMs` (0: it shows it at the next
+    // frame), while the pen writes or not.
+    static int restPerFrameCost(int sleepLimitMs, bool inking);
 
 private:
     std::function<void(const Command &)> dispatch_;

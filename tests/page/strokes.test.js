@@ -43,6 +43,50 @@ forEachEngine(engine => {
     }
     assert.deepEqual(seen, tried.map(([name, , other]) => [name, "#FF0000", other ? "#FFFF00" : "#FF0000", "#FFFF00"]));
   });
+
+  // During a fast run the ink shows ahead of the rest of the scene; it must
+  // still be drawn once and whole, in order with the trace. The stroke lies
+  // below Ａさん's trace, which it never crosses.
+  test("a stroke drawn during a fast run inks the panel as the same stroke drawn after the run", async () => {
+    browser = browser || await launch({ engine });
+    const lesson = await open(browser);
+    const { mouse } = lesson.page;
+    // The panel's drawing under the stroke, as one number, and how much of it is the pen's red.
+    const inked = () => lesson.page.evaluate(() => {
+      LL.flush();
+      const c = document.querySelector("#gamen canvas");
+      const k = c.width / 677;
+      const d = c.getContext("2d").getImageData(Math.floor(90 * k), Math.floor(320 * k), Math.ceil(240 * k), Math.ceil(80 * k)).data;
+      let sum = 0, red = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        sum = (sum * 31 + d[i] * 65536 + d[i + 1] * 256 + d[i + 2]) % 2147483647;
+        if (d[i] === 255 && d[i + 1] === 0 && d[i + 2] === 0) red++;
+      }
+      return [sum, red];
+    });
+    const stroke = async () => {
+      await lesson.click("Command5"); // the run's reset turned the pen off
+      await mouse.move(...at(100, 330));
+      await mouse.down();
+      await mouse.move(...at(200, 390), { steps: 8 });
+      await mouse.move(...at(300, 340), { steps: 8 });
+      await mouse.up();
+    };
+    await lesson.setSpeed("25");
+    await lesson.click("a1");
+    await stroke();
+    const inRun = await lesson.page.evaluate(() => LL.busy);
+    await lesson.waitForIdle();
+    const during = await inked();
+    await lesson.setSpeed("0");
+    await lesson.click("a1");
+    await lesson.waitForIdle();
+    await stroke();
+    await lesson.waitForIdle();
+    assert.ok(inRun, "the stroke ended before the run");
+    assert.ok(during[1] > 100, "the stroke inked the panel");
+    assert.deepEqual(during, await inked());
+  });
 });
 
 // With the trace hidden the eraser erases only what shows: across the first

@@ -27,7 +27,7 @@ function listenPanel(canvas) {
     if (pointerId !== null) return; // one stroke at a time
     pointerId = e.pointerId;
     canvas.setPointerCapture(e.pointerId);
-    post(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
+    postPen(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
   };
   canvas.addEventListener("pointerdown", press);
   // A stroke that begins on a value box in the panel is the pen's while the
@@ -45,19 +45,19 @@ function listenPanel(canvas) {
     // move: as on the desktop, a press starts the stroke again from here
     // and the release of any button ends it.
     if (e.button >= 0) {
-      if (e.buttons & buttonBit(e.button)) post(COMMAND.penPressed, 0, ...panelPoint(e));
-      else post(COMMAND.penReleased);
+      if (e.buttons & buttonBit(e.button)) postPen(COMMAND.penPressed, 0, ...panelPoint(e));
+      else postPen(COMMAND.penReleased);
       return;
     }
     // Every move the pointer reported, not only the frame's last.
     const moves = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
-    for (const m of moves.length ? moves : [e]) post(COMMAND.penMoved, 0, ...panelPoint(m));
+    for (const m of moves.length ? moves : [e]) postPen(COMMAND.penMoved, 0, ...panelPoint(m));
   });
   const up = e => {
     if (e.pointerType === "touch") finger(2, e);
     if (e.pointerId !== pointerId) return;
     pointerId = null;
-    post(COMMAND.penReleased);
+    postPen(COMMAND.penReleased);
   };
   canvas.addEventListener("pointerup", up);
   canvas.addEventListener("pointercancel", up);

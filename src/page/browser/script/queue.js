@@ -1,11 +1,14 @@
 // The queue of commands. Listeners only queue; the C++ takes the queue
 // inside a wait, or, when no run waits, in a dispatch of its own that
 // starts once the listener has returned (never inside a call from C++).
-function post(kind, arg = 0, x = 0, y = 0) {
+function post(kind, arg = 0, x = 0, y = 0, pen = false) {
   if (!Number.isInteger(kind)) throw new Error("not a command of the core's: " + kind);
   if (ll.closed) return;
   ll.queue.push([kind, arg, x, y]);
-  ll.prompt = true;                      // what it changes shows at the next frame
+  // What it changes shows at the next frame; what the pen draws does, and
+  // the rest of a fast run's scene still at the run's own frames.
+  if (pen) ll.inkPrompt = true;
+  else ll.prompt = true;
   if (ll.wake) ll.wake();               // the C++ sleeps in a wait: wake it
   else schedule();
 }
@@ -24,6 +27,7 @@ function dispatch() {
     if (ll.queue.length && !ll.closed) schedule();
   });
 }
+const postPen = (kind, arg = 0, x = 0, y = 0) => post(kind, arg, x, y, true);
 ll.post = post;
 ll.commands = LESSON.commands; // every command by name, for a test that drives the lesson by its commands
 ll.started = module => {

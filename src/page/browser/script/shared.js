@@ -21,7 +21,7 @@ const nodes = [];                         // every handle the C++ holds
 let panel = null;                         // the panel's drawing and line layer
 let scale = 1;
 
-const ll = { queue: [], whenStarted: [], wake: null, busy: false, ready: false, closed: false, prompt: false,
+const ll = { queue: [], whenStarted: [], wake: null, busy: false, ready: false, closed: false, prompt: false, inkPrompt: false,
              sleeps: 0, depth: 0, deepest: 0, runsEnded: 0, module: null, scale: 1,
              takesClicks: false, buildingFirstScreen: !!window.llBuildingFirstScreen };
 

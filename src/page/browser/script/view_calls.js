@@ -2,16 +2,35 @@
 // item's latest state; the page shows it at the next frame (flush), or at
 // once where the lesson then waits for the teacher or ends its runs.
 // Each frame costs the browser far more than a step. So while a run steps on
-// its own faster than the eye can follow a minute, the page shows it only
-// every so often (`rest`, from the C++'s wait), and asks for no frame at all
-// in between; a slow processor then keeps the run's pace. Whatever the
-// teacher does (a click, a key, the pen) shows at the very next frame.
+// its own faster than the eye can follow a minute, the page measures what a
+// frame costs: a frame that fits in a wait shows where it ends before the
+// next step, and one that does not is followed by a rest of `rest` (from the
+// C++'s wait) times that cost, with no frame at all asked for meanwhile. A
+// fast processor shows most frames, a slow one fewer, and each keeps the
+// run's pace. Whatever the teacher does (a click, a key, the pen) shows at
+// the very next frame.
 const dirty = new Set();
 let drawing = [];                           // the panel's drawing since the last frame
 let frameAsked = false;
 let restTimer = 0;
 let restUntil = 0;                          // no frame before this, unless the teacher acts
-ll.rest = 0;                                // how long to leave the lesson be after a frame, in ms
+let frameCost = 0;                          // what a frame has cost lately, ms: script, style, layout, paint
+ll.rest = 0;                                // in a fast run, how many times that to rest after a frame
+ll.restInking = 0;                          // the same while the pen writes
+let inked = false;                          // the pen's ink has shown since the scene last did
+let sceneShownAt = 0;
+ll.waitMs = -1;                             // the C++'s wait, ms (below 0: for the teacher)
+ll.wakeAt = Infinity;                       // when it ends, on the page's clock
+ll.frames = 0;                              // frames that showed a change
+// A task posted from a frame's callback runs once the browser has laid out
+// and painted that frame. (The page's build, making the first screen, has
+// no frames to measure.)
+const painted = window.MessageChannel ? new MessageChannel() : null;
+let paintedFrom = 0;
+if (painted) painted.port1.onmessage = () => {
+  const cost = performance.now() - paintedFrom;
+  frameCost = frameCost ? frameCost + (cost - frameCost) / 4 : cost;
+};
 const pending = () => dirty.size > 0 || drawing.length > 0;
 function touch(n) {
   dirty.add(n);
@@ -20,26 +39,53 @@ function touch(n) {
 function askFrame() {
   if (frameAsked) return;
   const wait = restUntil - performance.now();
-  if (wait > 0 && !ll.prompt) {
+  if (wait > 0 && !ll.prompt && !inkWaits()) {
     if (!restTimer) restTimer = setTimeout(() => { restTimer = 0; if (pending()) askFrame(); }, wait);
     return;
   }
+  askFrameNow();
+}
+function askFrameNow() {
   frameAsked = true;
   requestAnimationFrame(onFrame);
 }
+// A frame cheaper than a fast run's wait costs the run nothing if it ends
+// before the run's next step: one that would not waits for a frame that
+// does, for no longer than `rest` waits.
+const wouldDelayRun = () => {
+  const now = performance.now();
+  return ll.rest > 0 && !ll.prompt && frameCost < ll.waitMs && now + frameCost > ll.wakeAt
+         && now - sceneShownAt < ll.rest * ll.waitMs;
+};
+const inkWaits = () => ll.inkPrompt && drawing.length > 0;
 function onFrame() {
   frameAsked = false;
-  if (pending()) flush();
+  if (!pending()) return;
+  if (!ll.prompt && (performance.now() < restUntil || wouldDelayRun())) {
+    // The scene keeps to the run's frames; the pen's ink shows at this one,
+    // drawn in order with the run's trace as ever, at a bare canvas's cost.
+    if (inkWaits()) { drawInk(); inked = true; }
+    if (pending()) askFrame();
+    return;
+  }
+  paintedFrom = performance.now();
+  flush();
+  if (painted) painted.port2.postMessage(0);
 }
 function flush() {
+  if (pending()) ll.frames++;
   for (const n of dirty) render(n);
   dirty.clear();
   if (ll.buildingFirstScreen) ll.firstDrawing = { ops: [...(ll.firstDrawing ? ll.firstDrawing.ops : []), ...drawing],
                                                   back: panel.back, fore: panel.fore };
-  if (drawing.length) drawBatch(drawing);
-  drawing = [];
+  drawInk();
   ll.prompt = false;
-  restUntil = ll.rest > 0 ? performance.now() + ll.rest : 0;
+  // A frame dearer than a wait delays a step whenever it comes: then the page rests.
+  // While the pen writes, the scene rests longer, and its ink keeps the frames.
+  const rest = ll.rest > 0 && inked ? ll.restInking : ll.rest;
+  restUntil = rest > 0 && frameCost >= ll.waitMs ? performance.now() + rest * frameCost : 0;
+  inked = false;
+  sceneShownAt = performance.now();
 }
 ll.flush = flush;
 ll.setTop = (h, top) => { const n = nodes[h]; n.y = top; touch(n); };
@@ -72,6 +118,11 @@ ll.setChecked = (h, on) => { nodes[h].input.checked = !!on; };
 function clearDrawing(c) {
   c.fillStyle = panel.back;
   c.fillRect(0, 0, PANEL.width, PANEL.height);
+}
+function drawInk() {
+  if (drawing.length) drawBatch(drawing);
+  drawing = [];
+  ll.inkPrompt = false;
 }
 // Drawn in order, each line a path of its own: where two lines overlap their
 // edges blend as they did when drawn one by one, whichever frame drew them,

@@ -120,6 +120,7 @@ private:
     std::vector<Drawn> items_;
     std::map<int, StrokePlace> strokes_;
     std::vector<std::size_t> traces_; // where each trace segment lies in items_, in order
+    std::vector<std::size_t> others_; // and each other piece (the axis labels)
     int penWidth_ = 1;
     bool tracesShown_ = true;
 };

@@ -53,7 +53,8 @@ const percent = x => (100 * x).toFixed(2) + " % of a core";
 // Taking ink back, clearing it and switching to full screen's scale and
 // back, with 1,000 and 5,000 strokes of 50 points on the panel, each timed
 // in the page from its command to its drawing on the canvas, against one
-// stroke drawn on an empty panel (and, for the switch, switching with no ink).
+// stroke drawn on an empty panel, a tenth of ten (and, for the switch,
+// switching with no ink).
 async function inkCost() {
   const b = await launch();
   const l = await open(b);
@@ -71,7 +72,7 @@ async function inkCost() {
   };
   // ms from queuing `what` to its drawing, the median of `times`.
   const timed = (what, times = 7) => l.page.evaluate(async ([what, times, draw]) => {
-    const act = { stroke: () => eval(draw)([0, 1]), fullScreen: null };
+    const act = { tenStrokes: () => eval(draw)([0, 10]) };
     const ms = [];
     for (let i = 0; i < times; i++) {
       const t0 = performance.now();
@@ -97,8 +98,8 @@ async function inkCost() {
     }
     if (strokes === 0) {
       emptySwitch = await timed("fullScreen");
-      oneStroke = await timed("stroke");
-      await l.page.evaluate(() => { for (let i = 0; i < 7; i++) LL.post(LL.commands.undoInk); });
+      oneStroke = (await timed("tenStrokes")) / 10; // one alone is near the clock's resolution
+      await l.page.evaluate(() => { for (let i = 0; i < 70; i++) LL.post(LL.commands.undoInk); });
       await l.waitForIdle();
       console.log(`ink: one stroke of 50 points drawn          ${oneStroke.toFixed(3)} ms; full screen's scale and back, no ink: ${emptySwitch.toFixed(2)} ms`);
       continue;

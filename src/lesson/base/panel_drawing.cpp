@@ -56,6 +56,7 @@ void PanelDrawing::clear()
     items_.clear();
     strokes_.clear();
     traces_.clear();
+    others_.clear();
     view_.clearPanel();
 }
 
@@ -65,6 +66,7 @@ void PanelDrawing::print(PointF at, double points, std::string_view utf8, bool c
     // painting it sees only what came before.
     view_.printOnPanel(at, points, utf8, centred);
     items_.push_back(DrawnText{at, points, std::string(utf8), centred});
+    indexItem(items_.size() - 1);
 }
 
 void PanelDrawing::line(PointF from, PointF to, std::optional<Rgb> colour, Ink ink, int stroke)
@@ -122,15 +124,39 @@ void PanelDrawing::visitShown(const std::function<void(const Drawn &)> &paint, s
         moved.push_back(at);
     std::sort(moved.begin(), moved.end());
     auto next = later.begin();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Drawn &item = items_[i];
-        if (shows(item) && reaches(item) && !std::binary_search(moved.begin(), moved.end(), i))
-            paint(item);
-        for (; next != later.end() && next->first == i; ++next) {
+    const auto paintMovedBefore = [&](std::size_t end) {
+        for (; next != later.end() && next->first < end; ++next) {
             if (reaches(items_[next->second]))
                 paint(items_[next->second]);
         }
+    };
+    const auto visit = [&](std::size_t i) {
+        paintMovedBefore(i);
+        const Drawn &item = items_[i];
+        if (shows(item) && reaches(item) && !std::binary_search(moved.begin(), moved.end(), i))
+            paint(item);
+    };
+    if (area) {
+        // Only what may reach the area, found by the indexes, in order.
+        std::vector<std::size_t> near = others_;
+        near.insert(near.end(), traces_.begin(), traces_.end());
+        for (const auto &[number, stroke] : strokes_) {
+            if (stroke.taken || !meets(stroke.bounds, *area))
+                continue;
+            for (std::size_t i = stroke.first; i <= stroke.last; ++i) {
+                const DrawnSegment *segment = segmentOf(items_[i]);
+                if (segment && segment->ink == Ink::stroke && segment->stroke == number)
+                    near.push_back(i);
+            }
+        }
+        std::sort(near.begin(), near.end());
+        for (const std::size_t i : near)
+            visit(i);
+    } else {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            visit(i);
     }
+    paintMovedBefore(items_.size());
 }
 
 void PanelDrawing::showTraces(bool shown)
@@ -256,6 +282,7 @@ void PanelDrawing::index()
 {
     strokes_.clear();
     traces_.clear();
+    others_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i)
         indexItem(i);
 }
@@ -263,9 +290,9 @@ void PanelDrawing::index()
 void PanelDrawing::indexItem(std::size_t at)
 {
     const DrawnSegment *segment = segmentOf(items_[at]);
-    if (!segment)
-        return;
-    if (segment->ink == Ink::trace) {
+    if (!segment || segment->ink == Ink::label) {
+        others_.push_back(at);
+    } else if (segment->ink == Ink::trace) {
         traces_.push_back(at);
     } else if (segment->ink == Ink::stroke) {
         const RectF bounds = boundsOf(*segment);

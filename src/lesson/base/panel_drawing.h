@@ -34,7 +34,7 @@ struct DrawnSegment {
     Ink ink;
     int stroke = 0;
     bool taken = false; // an undone stroke's: kept for a redo, not shown
-    // A stroke's drawn while the trace was hidden: it touched only what
+    // A pen's segment drawn while the trace was hidden: it touched only what
     // showed, so the trace drawn before it lies over it once it shows again.
     bool underTrace = false;
     friend bool operator==(const DrawnSegment &, const DrawnSegment &) = default;
@@ -90,7 +90,6 @@ public:
 
     // Strokes shown again or taken back; or dropped for good.
     void showStrokes(const std::vector<int> &strokes, bool shown);
-    void showStroke(int stroke, bool shown) { showStrokes({stroke}, shown); }
     void dropStrokes(const std::vector<int> &strokes);
     void dropStroke(int stroke) { dropStrokes({stroke}); }
     // The strokes that show now, oldest first.
@@ -121,6 +120,7 @@ private:
     std::vector<Drawn> items_;
     std::map<int, StrokePlace> strokes_;
     std::vector<std::size_t> traces_; // where each trace segment lies in items_, in order
+    std::vector<std::size_t> others_; // and each other piece (the axis labels)
     int penWidth_ = 1;
     bool tracesShown_ = true;
 };

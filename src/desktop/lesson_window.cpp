@@ -19,9 +19,12 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QtMath>
+
+#include <new>
 
 namespace lesson {
 
@@ -207,31 +210,31 @@ void LessonWindow::attach(Lesson &lesson)
         if (entry.kind == ControlKind::comboBox) {
             // The speed box: each text it shows, typed or picked, as the core reads it.
             connect(control<QComboBox>(entry.name), &QComboBox::editTextChanged, this,
-                    [&lesson, command](const QString &text) {
-                        lesson.handle({command.kind, speedMilliseconds(text.toStdString()), {}});
+                    [this, command](const QString &text) {
+                        send({command.kind, speedMilliseconds(text.toStdString()), {}});
                     });
             return;
         }
         connect(control<QAbstractButton>(entry.name), &QAbstractButton::clicked, this,
-                [&lesson, command] { lesson.handle(command); });
+                [this, command] { send(command); });
     };
     for (const ControlEntry &entry : LessonLayout::controls())
         wire(entry);
     wire(LessonLayout::runLimitNotice().button);
     // A key whose command a button sends presses that button, which does
     // nothing while it is disabled; the others go to the lesson directly.
-    keys_->setSend([this, &lesson](const Command &command) {
+    keys_->setSend([this](const Command &command) {
         const ControlEntry *button = LessonLayout::findControl(command.kind);
         if (button && button->command == command)
             control<QAbstractButton>(button->name)->click();
         else
-            lesson.handle(command);
+            send(command);
     });
 
     PanelSurface *panelSurface = surface();
     panelSurface->setDrawing(lesson.drawing());
-    const auto pen = [&lesson](CommandKind kind, QPointF at, bool straight = false) {
-        lesson.handle({kind, straight ? 1 : 0, {float(at.x()), float(at.y())}});
+    const auto pen = [this](CommandKind kind, QPointF at, bool straight = false) {
+        send({kind, straight ? 1 : 0, {float(at.x()), float(at.y())}});
     };
     connect(panelSurface, &PanelSurface::penPressed, this,
             [pen](QPointF at, bool straight) { pen(CommandKind::penPressed, at, straight); });
@@ -266,10 +269,53 @@ void LessonWindow::paintEvent(QPaintEvent *event)
     scene_.paint(painter, event->region());
 }
 
+void LessonWindow::send(const Command &command)
+{
+    if (stopped_ || !lesson_)
+        return;
+    try {
+        lesson_->handle(command);
+    } catch (const std::bad_alloc &) {
+        // The runs whose waits this command came in would go on from a
+        // lesson left halfway: the lesson ends, every wait with it, and the
+        // window stays as it is.
+        stop();
+        try {
+            lesson_->handle(Command::of(CommandKind::quit));
+        } catch (const std::bad_alloc &) {
+        }
+    }
+}
+
+void LessonWindow::stop()
+{
+    if (stopped_)
+        return;
+    stopped_ = true;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setEnabled(false);
+    auto *bar = new QLabel(QString::fromUtf8(kOutOfMemoryNotice), this);
+    bar->setObjectName("stopped");
+    bar->setWordWrap(true);
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    bar->setPalette(palette);
+    QFont font = bar->font();
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    bar->setFont(font);
+    bar->setGeometry(0, height() - 64, width(), 64);
+    bar->show();
+    bar->raise();
+}
+
 void LessonWindow::closeEvent(QCloseEvent *event)
 {
     // Closing by the title bar quits like the "終了" button, also from inside a run.
-    if (lesson_)
+    if (lesson_ && !stopped_)
         lesson_->handle(Command::of(CommandKind::quit));
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/painted_scene.h"
+#include "lesson/base/command.h"
 
 #include <QWidget>
 
@@ -24,6 +25,11 @@ public:
 
     // Wires every control, the teacher's keys and the pen to `lesson`.
     void attach(Lesson &lesson);
+    // Hands `command` to the lesson. Where memory can be had no more, the
+    // lesson stops there: nothing more is taken, what is drawn stays on the
+    // screen, and a bar along the bottom tells the teacher why.
+    void send(const Command &command);
+    bool stopped() const { return stopped_; }
 
     GraphPanel *panel() const { return panel_; }
     PanelSurface *surface() const;
@@ -52,6 +58,7 @@ private:
     void buildControls();
     void buildNotice();
     void buildFocusChain();
+    void stop();
 
     PaintedScene scene_;
     GraphPanel *panel_ = nullptr;
@@ -59,6 +66,7 @@ private:
     Lesson *lesson_ = nullptr;
     PresenterScreen *presenter_ = nullptr;
     WindowKeys *keys_ = nullptr;
+    bool stopped_ = false;
 };
 
 } // namespace lesson

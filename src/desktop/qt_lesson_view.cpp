@@ -127,6 +127,10 @@ void QtLessonView::endPanelRepair() { surface_.endRepair(); }
 
 void QtLessonView::closeWindow()
 {
+    // Stopped for want of memory, the window stays, its drawing and the
+    // teacher's notice on it, until the teacher closes it.
+    if (window_.stopped())
+        return;
     window_.hide();
     QCoreApplication::exit(0);
 }

@@ -6,6 +6,11 @@
 
 #include "desktop/presenter_screen.h"
 
+#include <QFile>
+#include <QLabel>
+
+#include <sys/resource.h>
+
 using namespace lesson;
 using namespace lesson::test;
 
@@ -101,6 +106,60 @@ private slots:
             shell.window.presenter().leaveFullScreen();
             QVERIFY(matchesTheWhole());
         }
+    }
+
+    // Where memory can be had no more, the lesson stops there: what is
+    // drawn stays, nothing more is taken, and the teacher is told why.
+    // The process's address space is held to a little more than it uses,
+    // so that the drawing runs out of it; the sanitizers' shadow memory
+    // would not fit under such a limit.
+    void withNoMemoryLeftTheLessonStopsAndTheDrawingStays()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address space cannot be held small under AddressSanitizer");
+#else
+        Shell shell;
+        shell.window.send(Command::of(CommandKind::toggleMemo));
+        const auto pen = [&](CommandKind kind, float x, float y) { shell.window.send(Command::pen(kind, {x, y})); };
+        pen(CommandKind::penPressed, 100, 440);
+        pen(CommandKind::penMoved, 300, 440);
+        pen(CommandKind::penReleased, 0, 0);
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &limit), 0);
+        const rlimit original = limit;
+        // What the process holds now, from its status.
+        QFile status("/proc/self/status");
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        QByteArray line;
+        for (const QByteArray &l : status.readAll().split('\n'))
+            if (l.startsWith("VmSize:"))
+                line = l;
+        QVERIFY(!line.isEmpty());
+        const rlim_t used = rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+        limit.rlim_cur = used + 64 * 1024 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_AS, &limit), 0);
+        int strokes = 0;
+        for (; strokes < 2000000 && !shell.window.stopped(); ++strokes) {
+            const float x = float(20 + (strokes * 37) % 600), y = float(20 + (strokes * 53) % 360);
+            pen(CommandKind::penPressed, x, y);
+            for (int i = 1; i < 50 && !shell.window.stopped(); ++i)
+                pen(CommandKind::penMoved, x + float((i * 7) % 40), y + float((i * 3) % 30));
+            pen(CommandKind::penReleased, 0, 0);
+        }
+        QCOMPARE(setrlimit(RLIMIT_AS, &original), 0);
+        QVERIFY2(shell.window.stopped(), "the drawing never ran out of memory");
+        const std::size_t kept = shell.lesson.drawing().shownStrokes().size();
+        QVERIFY(kept > 1);
+        auto *bar = shell.find<QLabel>("stopped");
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->text(), QString::fromUtf8(kOutOfMemoryNotice));
+        QVERIFY(shell.window.isVisible());
+        QCOMPARE(drawnAt(shell, QPoint(200, 440)), QString("#FF0000"));
+        // Nothing more is taken.
+        shell.window.send(Command::of(CommandKind::clearInk));
+        QCOMPARE(shell.lesson.drawing().shownStrokes().size(), kept);
+        QVERIFY(shell.lesson.quitting());
+#endif
     }
 };
 

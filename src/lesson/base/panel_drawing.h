@@ -46,7 +46,7 @@ using Drawn = std::variant<DrawnText, DrawnSegment>;
 // stops, and what is drawn stays on the screen.
 inline constexpr const char *kOutOfMemoryNotice =
     "メモリーが足りなくなったため、授業を止めました。書いたものは、このまま見られます。"
-    "続けるには、ページを開き直してください（書いたものは消えます）。";
+    "続けるには、開き直してください（書いたものは消えます）。";
 
 // The graph panel's persistent drawing, as the core keeps it: everything
 // drawn since the last clear, in drawing order. It paints each piece through

@@ -20,14 +20,15 @@ namespace lesson {
 // back, minute by minute, to its first such wait.
 class ScenarioRuns {
 public:
-    // How deep runs may nest inside each other's waits. Each level costs the
-    // stack a nested event dispatch, and the shells size their stacks for
-    // this many. A scenario clicked at the limit starts nothing but shows
-    // the notice, until a run returns or the notice's button ends them all.
+    // How deep runs may nest inside each other's waits, unless the shell
+    // asks for less. Each level costs the stack a nested event dispatch,
+    // and the shell sizes its stack for as many as it allows. A scenario
+    // clicked at the limit starts nothing but shows the notice, until a run
+    // returns or the notice's button ends them all.
     static constexpr int kMaxDepth = 1000;
 
     ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
-                 StepOverlays &overlays);
+                 StepOverlays &overlays, int maxDepth = kMaxDepth);
 
     void run(Scenario scenario);
     int depth() const { return depth_; }
@@ -75,6 +76,7 @@ private:
     StepClock &clock_;
     InitialScreen &initialScreen_;
     StepOverlays &overlays_;
+    const int maxDepth_;
     int depth_ = 0;
     bool limitNoticeShown_ = false;
     std::optional<Scenario> startAfterEnding_;

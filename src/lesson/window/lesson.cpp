@@ -13,14 +13,15 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
 } // namespace
 
-Lesson::Lesson(LessonView &view, EventPump &pump)
+Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
     : view_(view),
       drawing_(view_),
       clock_(view_, pump),
       memo_(view_, drawing_),
       overlays_(view_, drawing_),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
-      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
+      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_,
+                                           maxRunDepth > 0 ? maxRunDepth : ScenarioRuns::kMaxDepth))
 {
 }
 

@@ -28,7 +28,7 @@ public:
     static constexpr int kMaxDepth = 1000;
 
     ScenarioRuns(RecordingView &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
-                 StepOverlays &overlays, int maxDepth = kMaxDepth);
+                 StepOverlays &overlays, int maxDepth);
 
     void run(Scenario scenario);
     int depth() const { return depth_; }

@@ -182,9 +182,9 @@ async function inkCost() {
   }
   console.log(`pace at speed 50 (measured / 81 x 50 ms)    ${median(paces).toFixed(3)} (runs: ${paces.map(p => p.toFixed(3)).join(", ")})`);
 
-  // Nesting: 205 clicks of a1 queued at once, each taken by the previous
-  // run's first wait; the core stops nesting at 200.
-  await l.page.evaluate(() => { for (let i = 0; i < 205; i++) document.getElementById("a1").click(); });
+  // Nesting: 505 clicks of a1 queued at once, each taken by the previous
+  // run's first wait; the page stops nesting at 500, with its notice.
+  await l.page.evaluate(() => { for (let i = 0; i < 505; i++) document.getElementById("a1").click(); });
   await l.page.waitForFunction(() => LL.queue.length === 0 && LL.wake, { timeout: 60000 });
   await sleep(1500);
   const nested = await l.page.evaluate(() => [LL.deepest, LL.depth]);

@@ -14,6 +14,12 @@
 
 namespace {
 
+// How deep scenario runs may nest here. Every nested run adds five frames
+// of the core to the browser's own stack, whose size the page cannot set:
+// Chromium's holds about 1,100 nested runs, and a reset at the deepest
+// about 1,000 (Firefox's some 2,000). Half of that, safe in every engine.
+constexpr int kDeepestRuns = 500;
+
 struct Page {
     lesson::web::PageHandles handles = lesson::web::PageBuilder::build();
     lesson::web::WebLessonView view{handles};
@@ -64,7 +70,7 @@ int main()
     page->pump = std::make_unique<lesson::web::WebEventPump>(
         [](const lesson::Command &command) { page->lesson->handle(command); },
         [] { return page->lesson->runDepth(); });
-    page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump);
+    page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump, kDeepestRuns);
     page->lesson->load(); // before the window is first shown
     ll_shown(page->handles.panel);
     return 0;

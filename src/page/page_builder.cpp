@@ -26,6 +26,10 @@ EM_JS(int, ll_add_panel_label, (int x, int y, int w, int h, const char *text, in
 EM_JS(int, ll_add_panel_line, (float x1, float y1, float x2, float y2, int colour, int width), {
     return LL.addPanelLine(x1, y1, x2, y2, colour, width);
 });
+EM_JS(int, ll_add_notice, (const char *name, int x, int y, int w, int h, const char *text, int back, int fore,
+                          int border, int px, int bold, int textTop), {
+    return LL.addNotice(UTF8ToString(name), x, y, w, h, UTF8ToString(text), back, fore, border, px, bold, textTop);
+});
 EM_JS(void, ll_place_caption, (int handle, int baseline, int height, int px, int bold), {
     LL.placeCaption(handle, baseline, height, px, bold);
 });
@@ -71,6 +75,7 @@ PageHandles PageBuilder::build()
     for (const char *choice : LessonLayout::speedChoices())
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);
+    buildNotice(handles, LessonLayout::runLimitNotice()); // last: in front of everything
     return handles;
 }
 
@@ -99,29 +104,42 @@ void PageBuilder::buildControls(PageHandles &handles)
 {
     // Back to front: a later control lies in front of an earlier one. Each
     // control queues the command its row names.
-    for (const ControlEntry &entry : LessonLayout::controls()) {
-        const int container = entry.container ? handles[entry.container] : -1;
-        const int handle = ll_add_control(
-            LessonLayout::kindName(entry.kind), entry.name, container, entry.rect.x, entry.rect.y,
-            entry.rect.w, entry.rect.h, entry.text, rgb(entry.back), rgb(look::mutedFace(entry.back)),
-            rgb(entry.fore), entry.systemColours, look::pixelSize(look::textPoints(entry.points)), entry.bold,
-            entry.rightAligned, entry.initialValue);
-        handles.byName[entry.name] = handle;
-        if (hasOneLine(entry.kind)) {
-            // Each engine sets a line in a box by its own rounding of the
-            // face's metrics; the page puts the baseline where the desktop does.
-            const int px = look::pixelSize(look::textPoints(entry.points));
-            const PageText::Line line = PageText::faceLine(px, entry.bold);
-            ll_place_caption(handle, look::centredBaseline(entry.rect.h, line.ascent, line.descent), entry.rect.h,
-                             px, entry.bold);
-        }
-        if (entry.kind == ControlKind::panel)
-            handles.panel = handle;
-        if (entry.kind == ControlKind::comboBox)
-            ll_on_type(handle, int(entry.command.kind));
-        else if (entry.command.kind != CommandKind::none)
-            ll_on_click(handle, int(entry.command.kind), entry.command.arg);
+    for (const ControlEntry &entry : LessonLayout::controls())
+        buildControl(handles, entry, entry.container ? handles[entry.container] : -1);
+}
+
+void PageBuilder::buildControl(PageHandles &handles, const ControlEntry &entry, int container)
+{
+    const int handle = ll_add_control(
+        LessonLayout::kindName(entry.kind), entry.name, container, entry.rect.x, entry.rect.y,
+        entry.rect.w, entry.rect.h, entry.text, rgb(entry.back), rgb(look::mutedFace(entry.back)),
+        rgb(entry.fore), entry.systemColours, look::pixelSize(look::textPoints(entry.points)), entry.bold,
+        entry.rightAligned, entry.initialValue);
+    handles.byName[entry.name] = handle;
+    if (hasOneLine(entry.kind)) {
+        // Each engine sets a line in a box by its own rounding of the
+        // face's metrics; the page puts the baseline where the desktop does.
+        const int px = look::pixelSize(look::textPoints(entry.points));
+        const PageText::Line line = PageText::faceLine(px, entry.bold);
+        ll_place_caption(handle, look::centredBaseline(entry.rect.h, line.ascent, line.descent), entry.rect.h,
+                         px, entry.bold);
     }
+    if (entry.kind == ControlKind::panel)
+        handles.panel = handle;
+    if (entry.kind == ControlKind::comboBox)
+        ll_on_type(handle, int(entry.command.kind));
+    else if (entry.command.kind != CommandKind::none)
+        ll_on_click(handle, int(entry.command.kind), entry.command.arg);
+}
+
+void PageBuilder::buildNotice(PageHandles &handles, const NoticeEntry &entry)
+{
+    const Rect r = entry.rect;
+    const int handle = ll_add_notice(entry.name, r.x, r.y, r.w, r.h, entry.text, rgb(entry.back), rgb(entry.fore),
+                                     entry.borderWidth, look::pixelSize(look::textPoints(entry.points)), entry.bold,
+                                     entry.textTop);
+    handles.byName[entry.name] = handle;
+    buildControl(handles, entry.button, handle);
 }
 
 void PageBuilder::buildPanelLines(PageHandles &handles)

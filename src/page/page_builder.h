@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/window/layout.h"
+
 #include <map>
 #include <string>
 
@@ -24,6 +26,8 @@ public:
 private:
     static void buildItems(PageHandles &handles);
     static void buildControls(PageHandles &handles);
+    static void buildControl(PageHandles &handles, const ControlEntry &entry, int container);
+    static void buildNotice(PageHandles &handles, const NoticeEntry &entry);
     static void buildPanelLines(PageHandles &handles);
     static void buildFocusOrder(const PageHandles &handles);
 };

@@ -337,17 +337,48 @@ forEachEngine(engine => {
     assert.ok(await drawing(lesson) === await drawing(atTwiceFromTheStart), "the drawing is not the one made at twice the size");
   });
 
-  // Asyncify keeps each suspended run's frames in one buffer: 200 runs, the
-  // core's cap, must fit, and the clicks past it are ignored without harm.
-  test("200 runs nest inside each other's waits, and all of them end", async () => {
+  // Asyncify keeps each suspended run's frames in one buffer, and the
+  // browser's stack holds them as they are rewound: the page's limit of
+  // runs, far past the 200 it once was, must fit. A click past it shows the
+  // notice, 初期画面 and 終了 still work, and the notice's one button ends
+  // every run, after which the scenarios work again.
+  test("runs nest far past 200 inside each other's waits; at the limit the notice's button ends them all", async () => {
     const lesson = await lessonAt();
+    const noticeShown = () => lesson.page.evaluate(() => {
+      LL.flush();
+      return getComputedStyle(document.getElementById("runLimitNotice")).display !== "none";
+    });
+    // Queued at once, each click starts its run inside the wait of the one
+    // before; the runs wait long, so nothing steps meanwhile.
+    const nestPastTheLimit = async () => {
+      await lesson.setSpeed(100000);
+      await lesson.page.evaluate(() => { for (let i = 0; i < 600; i++) document.getElementById(i % 2 ? "a1" : "bus2").click(); });
+      await lesson.page.waitForFunction(() => LL.wake && LL.queue.length === 0);
+    };
+    const seen = [];
+    await nestPastTheLimit();
+    const limit = await lesson.page.evaluate(() => LL.depth);
+    seen.push(["at the limit", limit > 200, await noticeShown()]);
+    await lesson.click("syoki");
+    await lesson.page.waitForFunction(() => LL.wake && LL.queue.length === 0);
+    seen.push(["初期画面", await lesson.page.evaluate(() => LL.depth) === limit, await lesson.value("Text1")]);
+    await lesson.click("endRuns");
+    await lesson.waitForIdle();
+    seen.push(["the notice's button", await lesson.page.evaluate(() => LL.busy), await noticeShown(),
+               await lesson.value("Text1")]);
     await lesson.setSpeed(10);
-    await lesson.page.evaluate(() => { for (let i = 0; i < 205; i++) document.getElementById("a1").click(); });
+    await lesson.click("a1");
     await lesson.waitForIdle();
     const picture = await lesson.grab();
-    assert.deepEqual([await lesson.page.evaluate(() => LL.deepest), await lesson.value("Text1"),
-                      hex(picture.panel(161, 105)), await lesson.errors()],
-                     [200, " 80", "#000000", []]);
+    seen.push(["a1 again", await lesson.value("Text1"), hex(picture.panel(161, 105))]);
+    await nestPastTheLimit();
+    await lesson.click("end");
+    await lesson.waitForIdle();
+    seen.push(["終了", await lesson.page.evaluate(() => LL.closed)]);
+    assert.deepEqual(seen, [["at the limit", true, true], ["初期画面", true, "0"],
+                            ["the notice's button", false, false, "0"], ["a1 again", " 80", "#000000"],
+                            ["終了", true]]);
+    assert.deepEqual(await lesson.errors(), []);
   });
 
   test("the black screen and the key sheet cover all until any key, which does nothing else", async () => {

@@ -16,8 +16,9 @@ constexpr float kParkY = graph::kParkY;
 } // namespace
 
 ScenarioRuns::ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock,
-                           InitialScreen &initialScreen, StepOverlays &overlays)
-    : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays)
+                           InitialScreen &initialScreen, StepOverlays &overlays, int maxDepth)
+    : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays),
+      maxDepth_(maxDepth)
 {
 }
 
@@ -31,7 +32,7 @@ void ScenarioRuns::run(Scenario scenario)
         startAfterEnding_ = scenario;
         return;
     }
-    if (depth_ >= kMaxDepth) {
+    if (depth_ >= maxDepth_) {
         showLimitNotice(true);
         return;
     }
@@ -42,7 +43,7 @@ void ScenarioRuns::run(Scenario scenario)
 
 bool ScenarioRuns::stepBackIntoEnded()
 {
-    if (clock_.stopping() || depth_ >= kMaxDepth || !ended_ || !ended_->history.canStepBack(initialScreen_.screen()))
+    if (clock_.stopping() || depth_ >= maxDepth_ || !ended_ || !ended_->history.canStepBack(initialScreen_.screen()))
         return false;
     Run run = std::move(*ended_);
     ended_.reset();

@@ -21,14 +21,15 @@ namespace lesson {
 // ended can be stepped back into, until anything else is drawn.
 class ScenarioRuns {
 public:
-    // How deep runs may nest inside each other's waits. Each level costs the
-    // stack a nested event dispatch, and the shells size their stacks for
-    // this many. A scenario clicked at the limit starts nothing but shows
-    // the notice, until a run returns or the notice's button ends them all.
+    // How deep runs may nest inside each other's waits, unless the shell
+    // asks for less. Each level costs the stack a nested event dispatch,
+    // and the shell sizes its stack for as many as it allows. A scenario
+    // clicked at the limit starts nothing but shows the notice, until a run
+    // returns or the notice's button ends them all.
     static constexpr int kMaxDepth = 1000;
 
     ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
-                 StepOverlays &overlays);
+                 StepOverlays &overlays, int maxDepth);
 
     void run(Scenario scenario);
     // Steps back into the manual run that ended last, if nothing has been
@@ -97,6 +98,7 @@ private:
     StepClock &clock_;
     InitialScreen &initialScreen_;
     StepOverlays &overlays_;
+    const int maxDepth_;
     int depth_ = 0;
     bool limitNoticeShown_ = false;
     std::optional<Scenario> startAfterEnding_;

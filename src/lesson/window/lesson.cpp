@@ -14,7 +14,7 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
 } // namespace
 
-Lesson::Lesson(LessonView &view, EventPump &pump)
+Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
     : view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
       drawing_(view),
@@ -22,7 +22,8 @@ Lesson::Lesson(LessonView &view, EventPump &pump)
       memo_(view_, drawing_),
       overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
-      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_))
+      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_,
+                                           maxRunDepth > 0 ? maxRunDepth : ScenarioRuns::kMaxDepth))
 {
     clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
 }

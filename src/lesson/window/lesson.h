@@ -21,7 +21,9 @@ class ScenarioRuns;
 // every wait.
 class Lesson {
 public:
-    Lesson(LessonView &view, EventPump &pump);
+    // `maxRunDepth`: how deep scenario runs may nest in each other's waits,
+    // as far as the shell's stack allows; 0 for as deep as the lesson goes.
+    Lesson(LessonView &view, EventPump &pump, int maxRunDepth = 0);
     ~Lesson();
     Lesson(const Lesson &) = delete;
     Lesson &operator=(const Lesson &) = delete;

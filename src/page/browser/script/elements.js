@@ -66,6 +66,7 @@ function render(n) {
   if (n.kind === "line") renderLine(n);
   else if (n.kind === "panelLabel") renderPanelLabel(n);
   else if (n.kind === "label") renderLabel(n);
+  else if (n.kind === "notice") styled(n.el, "display", n.visible ? "" : "none");
   else if (n.kind === "control") renderControl(n);
   else renderShape(n);
 }
@@ -266,6 +267,26 @@ ll.addControl = (kind, name, container, x, y, w, h, text, back, mutedBack, fore,
     n.fit = () => fitBoxText(el, fit); // at each new value: read once, here
     el.addEventListener("input", n.fit);
   }
+  return add(n);
+};
+// A notice in front of the whole window, hidden until the C++ shows it: its
+// face, its border, its text line centred; its button is a control inside.
+ll.addNotice = (name, x, y, w, h, text, back, fore, border, px, bold, textTop) => {
+  const el = element("div");
+  el.id = name;
+  el.className = "notice";
+  Object.assign(el.style, { background: colour(back), boxShadow: `inset 0 0 0 ${border}px ${colour(fore)}` });
+  place(el, x, y, w, h);
+  const line = element("div");
+  line.className = "line";
+  const m = metrics(px);
+  Object.assign(line.style, { top: textTop + "px", fontSize: px + "px", fontWeight: bold ? "700" : "400",
+                              lineHeight: m.ascent + m.descent + "px", color: colour(fore) });
+  line.textContent = text;
+  el.appendChild(line);
+  win.appendChild(el);
+  const n = { kind: "notice", el, inner: el, visible: false };
+  render(n);
   return add(n);
 };
 ll.addSpeedChoice = text => speedList.add(text);

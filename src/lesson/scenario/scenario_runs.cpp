@@ -114,9 +114,14 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
     // Something new is on the screen: no run that ended before can be
     // stepped back into.
     ended_.reset();
+    recordFrame(run);
+    waitAtFrame(run, pace, lastMinute);
+}
+
+void ScenarioRuns::recordFrame(Run &run)
+{
     run.history.record({clock_.minute(), view_.scene(), drawing_.traceCount(), run.points,
                         initialScreen_.screen(), overlays_.placed()});
-    waitAtFrame(run, pace, lastMinute);
 }
 
 void ScenarioRuns::waitAtFrame(Run &run, Pace pace, int lastMinute)

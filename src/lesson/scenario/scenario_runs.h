@@ -87,6 +87,10 @@ private:
     // The wait after a step, at the run's pace; a step back inside it shows
     // the minute before as it was first shown, and waits there.
     void wait(Run &run, Pace pace, int lastMinute);
+    // The minute now, kept in the run's history. Out of the wait's own
+    // frame: the frame's two scenes would otherwise stay on the stack at
+    // every level of nesting, for as long as the wait lasts.
+    [[gnu::noinline]] void recordFrame(Run &run);
     void showLimitNotice(bool shown);
     // The wait itself, at the frame the history shows now.
     void waitAtFrame(Run &run, Pace pace, int lastMinute);

@@ -206,6 +206,22 @@ Json &objectIn(Json &parent, const char *key)
     return value;
 }
 
+// parent[key] as an array of `count` objects, keeping what each held.
+Json &objectsIn(Json &parent, const char *key, std::size_t count)
+{
+    Json &array = parent[key];
+    if (!array.is_array())
+        array = Json::array();
+    while (array.size() > count)
+        array.erase(array.size() - 1);
+    while (array.size() < count)
+        array.push_back(Json::object());
+    for (Json &element : array)
+        if (!element.is_object())
+            element = Json::object();
+    return array;
+}
+
 } // namespace
 
 ProblemRead readProblem(std::string_view utf8)
@@ -254,32 +270,16 @@ std::string writeProblem(const Problem &problem, std::string_view kept)
     road["bottom"] = problem.bottomEnd;
     file["minutes"] = problem.minutes;
     file["clock"] = problem.clock;
-    Json &movers = file["movers"];
-    if (!movers.is_array())
-        movers = Json::array();
-    while (movers.size() > problem.movers.size())
-        movers.erase(movers.size() - 1);
+    Json &movers = objectsIn(file, "movers", problem.movers.size());
     for (std::size_t k = 0; k < problem.movers.size(); ++k) {
         const Mover &mover = problem.movers[k];
-        if (k == movers.size())
-            movers.push_back(Json::object());
-        else if (!movers[k].is_object())
-            movers[k] = Json::object();
         Json &out = movers[k];
         out["name"] = mover.name;
         Json &start = objectIn(out, "start");
         start["minute"] = numberJson(mover.startMinute);
         start["metres"] = numberJson(mover.startMetres);
-        Json &legs = out["legs"];
-        if (!legs.is_array())
-            legs = Json::array();
-        while (legs.size() > mover.legs.size())
-            legs.erase(legs.size() - 1);
+        Json &legs = objectsIn(out, "legs", mover.legs.size());
         for (std::size_t j = 0; j < mover.legs.size(); ++j) {
-            if (j == legs.size())
-                legs.push_back(Json::object());
-            else if (!legs[j].is_object())
-                legs[j] = Json::object();
             Json &leg = legs[j];
             for (const char *key : {"stay", "speed", "kmh", "to"})
                 leg.erase(key);

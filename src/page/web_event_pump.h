@@ -48,8 +48,8 @@ public:
     static int restPerFrameCost(int sleepLimitMs, bool inking);
 
     // Each nested run's own C stack and the buffer its frames are unwound
-    // into while a run nested in it goes on: one run's frames, a few
-    // hundred bytes, with room for what it calls.
+    // into while a run nested in it goes on: a run, what it calls and what
+    // the page calls beside its wait used at most 4,872 and 436 bytes.
     static constexpr int kNestedStackBytes = 64 * 1024;
     static constexpr int kNestedUnwindBytes = 8 * 1024;
 

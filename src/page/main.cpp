@@ -14,12 +14,6 @@
 
 namespace {
 
-// How deep scenario runs may nest here. Every nested run adds five frames
-// of the core to the browser's own stack, whose size the page cannot set:
-// Chromium's holds about 1,100 nested runs, and a reset at the deepest
-// about 1,000 (Firefox's some 2,000). Half of that, safe in every engine.
-constexpr int kDeepestRuns = 500;
-
 struct Page {
     lesson::web::PageHandles handles = lesson::web::PageBuilder::build();
     lesson::web::WebLessonView view{handles};
@@ -70,7 +64,10 @@ int main()
     page->pump = std::make_unique<lesson::web::WebEventPump>(
         [](const lesson::Command &command) { page->lesson->handle(command); },
         [] { return page->lesson->runDepth(); });
-    page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump, kDeepestRuns);
+    // Runs nest as deep as on the desktop: each nested run waits on stacks
+    // of its own (the pump's fibers), so the browser's stack holds only one
+    // run's frames at a time, and the page held 3,000 in every engine.
+    page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump);
     page->lesson->load(); // before the window is first shown
     ll_shown(page->handles.panel);
     return 0;

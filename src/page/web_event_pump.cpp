@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 // The queue lives in the page script (LL.queue), one [kind, arg, x, y] per command.
@@ -42,6 +43,34 @@ EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int restPerFrameCost, int i
 
 EM_JS(double, ll_now, (), { return performance.now(); });
 
+namespace {
+
+// A command taken inside a wait, with the stacks it runs on.
+struct NestedRun {
+    emscripten_fiber_t context;
+    emscripten_fiber_t *outer;
+    const std::function<void(const lesson::Command &)> *dispatch;
+    lesson::Command command;
+    alignas(16) char unwind[lesson::web::WebEventPump::kNestedUnwindBytes];
+    alignas(16) char stack[lesson::web::WebEventPump::kNestedStackBytes];
+};
+
+// The run a fiber starts; ll_run_nested takes it when the fiber first runs.
+NestedRun *starting = nullptr;
+
+} // namespace
+
+// A fiber enters through an export, so that its waits unwind only to here
+// and rewind from here: each nested run's frames apart from its outer runs'.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_run_nested()
+{
+    NestedRun *run = starting;
+    (*run->dispatch)(run->command);
+    emscripten_fiber_swap(&run->context, run->outer); // never comes back
+}
+
+EM_JS(void, ll_enter_nested, (), { _ll_run_nested(); });
+
 namespace lesson::web {
 
 int WebEventPump::restPerFrameCost(int sleepLimitMs, bool inking)
@@ -54,6 +83,7 @@ WebEventPump::WebEventPump(std::function<void(const Command &)> dispatch,
                            std::function<int()> depth)
     : dispatch_(std::move(dispatch)), depth_(std::move(depth))
 {
+    emscripten_fiber_init_from_current_context(&pageContext_, pageUnwind_, sizeof pageUnwind_);
 }
 
 std::uint32_t WebEventPump::tickCount()
@@ -68,19 +98,39 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
     if (ll_queued() == 0 && sleepLimitMs != 0)
         ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), restPerFrameCost(sleepLimitMs, false),
                  restPerFrameCost(sleepLimitMs, true));
-    dispatchPending();
+    // One at a time: a dispatched click may start a run whose own waits
+    // take the events after it.
+    while (ll_queued() > 0)
+        dispatchNested(take());
 }
 
 void WebEventPump::dispatchPending()
 {
-    // One at a time: a dispatched click may start a run whose own waits
-    // take the events after it.
-    while (ll_queued() > 0) {
-        std::int32_t kindArg[2] = {};
-        float xy[2] = {};
-        ll_take(kindArg, xy);
-        dispatch_({CommandKind(kindArg[0]), kindArg[1], {xy[0], xy[1]}});
-    }
+    while (ll_queued() > 0)
+        dispatch_(take());
+}
+
+Command WebEventPump::take()
+{
+    std::int32_t kindArg[2] = {};
+    float xy[2] = {};
+    ll_take(kindArg, xy);
+    return {CommandKind(kindArg[0]), kindArg[1], {xy[0], xy[1]}};
+}
+
+void WebEventPump::dispatchNested(const Command &command)
+{
+    // Allocated as the runs nest, freed as each returns.
+    const auto run = std::make_unique<NestedRun>();
+    run->outer = current_;
+    run->dispatch = &dispatch_;
+    run->command = command;
+    emscripten_fiber_init(&run->context, [](void *) { ll_enter_nested(); }, nullptr, run->stack,
+                          sizeof run->stack, run->unwind, sizeof run->unwind);
+    current_ = &run->context;
+    starting = run.get();
+    emscripten_fiber_swap(run->outer, &run->context); // back when the run has returned
+    current_ = run->outer;
 }
 
 } // namespace lesson::web

@@ -3,6 +3,8 @@
 #include "lesson/base/view.h"
 #include "lesson/base/command.h"
 
+#include <emscripten/fiber.h>
+
 #include <functional>
 
 namespace lesson::web {
@@ -10,7 +12,10 @@ namespace lesson::web {
 // The page's event pump. The page's listeners only queue events; this pump
 // hands them to the lesson. A page cannot run a nested event loop, so a wait
 // suspends the whole C++ stack instead (Asyncify) and gives the browser its
-// loop back until a listener queues an event or the deadline passes.
+// loop back until a listener queues an event or the deadline passes. Each
+// command taken inside a wait runs on stacks of its own (a fiber), so that
+// a wake-up rewinds only the innermost run's frames, not every nested run's
+// on the browser's own stack, which the page cannot enlarge.
 class WebEventPump : public EventPump {
 public:
     // `depth` tells how many runs are in progress, for the page to show
@@ -42,9 +47,23 @@ public:
     // frame), while the pen writes or not.
     static int restPerFrameCost(int sleepLimitMs, bool inking);
 
+    // Each nested run's own C stack and the buffer its frames are unwound
+    // into while a run nested in it goes on: a run, what it calls and what
+    // the page calls beside its wait used at most 4,872 and 436 bytes.
+    static constexpr int kNestedStackBytes = 64 * 1024;
+    static constexpr int kNestedUnwindBytes = 8 * 1024;
+
 private:
+    Command take();
+    // Runs `command` on a fiber of its own to its end, then goes on here.
+    void dispatchNested(const Command &command);
+
     std::function<void(const Command &)> dispatch_;
     std::function<int()> depth_;
+    // The fiber running now: the page's own stack until a command nests.
+    emscripten_fiber_t pageContext_ = {};
+    alignas(16) char pageUnwind_[kNestedUnwindBytes];
+    emscripten_fiber_t *current_ = &pageContext_;
 };
 
 } // namespace lesson::web

@@ -337,12 +337,12 @@ forEachEngine(engine => {
     assert.ok(await drawing(lesson) === await drawing(atTwiceFromTheStart), "the drawing is not the one made at twice the size");
   });
 
-  // Asyncify keeps each suspended run's frames in one buffer, and the
-  // browser's stack holds them as they are rewound: the page's limit of
-  // runs, far past the 200 it once was, must fit. A click past it shows the
-  // notice, 初期画面 and 終了 still work, and the notice's one button ends
-  // every run, after which the scenarios work again.
-  test("runs nest far past 200 inside each other's waits; at the limit the notice's button ends them all", async () => {
+  // Each nested run waits on stacks of its own, and a wake-up rewinds only
+  // the innermost run's frames: the page nests as deep as the desktop, at
+  // least 1,000, which once overflowed Chromium's stack. A click past the
+  // limit shows the notice, 初期画面 and 終了 still work there, and the
+  // notice's one button ends every run, after which the scenarios work again.
+  test("runs nest 1,000 deep inside each other's waits; at the limit the notice's button ends them all", async () => {
     const lesson = await lessonAt();
     const noticeShown = () => lesson.page.evaluate(() => {
       LL.flush();
@@ -352,15 +352,17 @@ forEachEngine(engine => {
     // before; the runs wait long, so nothing steps meanwhile.
     const nestPastTheLimit = async () => {
       await lesson.setSpeed(100000);
-      await lesson.page.evaluate(() => { for (let i = 0; i < 600; i++) document.getElementById(i % 2 ? "a1" : "bus2").click(); });
+      await lesson.page.evaluate(() => { for (let i = 0; i < 1100; i++) document.getElementById(i % 2 ? "a1" : "bus2").click(); });
       await lesson.page.waitForFunction(() => LL.wake && LL.queue.length === 0);
     };
     const seen = [];
     await nestPastTheLimit();
     const limit = await lesson.page.evaluate(() => LL.depth);
-    seen.push(["at the limit", limit > 200, await noticeShown()]);
+    seen.push(["at the limit", limit >= 1000, await noticeShown()]);
     await lesson.click("syoki");
     await lesson.page.waitForFunction(() => LL.wake && LL.queue.length === 0);
+    // What the reset shows waits for the next frame: shown now.
+    await lesson.page.evaluate(() => LL.flush());
     seen.push(["初期画面", await lesson.page.evaluate(() => LL.depth) === limit, await lesson.value("Text1")]);
     await lesson.click("endRuns");
     await lesson.waitForIdle();

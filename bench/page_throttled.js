@@ -135,7 +135,8 @@ const taskMs = async cdp => (await cdp.send("Performance.getMetrics")).metrics
 // its end, the pictures it showed a second (the frames that showed a
 // change, as the page counts them), and the main thread's work meanwhile.
 async function run(page, cdp, speed) {
-  await page.$eval('[id="Combo1"]', (e, t) => { e.value = t; }, String(speed));
+  // Typed, as a teacher types it: the box tells the lesson at each input.
+  await page.$eval('[id="Combo1"]', (e, t) => { e.value = t; e.dispatchEvent(new Event("input")); }, String(speed));
   const work0 = await taskMs(cdp);
   const [t0, f0] = await page.evaluate(() => {
     const t = performance.now();
@@ -195,7 +196,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await page.reload({ waitUntil: "load" });
     await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
     for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
-    await page.$eval('[id="Combo1"]', e => { e.value = "10"; });
+    await page.$eval('[id="Combo1"]', e => { e.value = "10"; e.dispatchEvent(new Event("input")); });
     const inkMedian = [], inkWorst = [], canvasMedian = [], canvasWorst = [];
     for (let i = 0; i < REPEATS; i++) {
       await canvas.page.bringToFront();

@@ -120,8 +120,10 @@ Command WebEventPump::take()
 
 void WebEventPump::dispatchNested(const Command &command)
 {
-    // Allocated as the runs nest, freed as each returns.
-    const auto run = std::make_unique<NestedRun>();
+    // Allocated as the runs nest, freed as each returns. Left uninitialised:
+    // clearing its stacks for every command taken in a wait, each of a pen's
+    // points among them, would be work for nothing.
+    const std::unique_ptr<NestedRun> run(new NestedRun);
     run->outer = current_;
     run->dispatch = &dispatch_;
     run->command = command;

@@ -1,3 +1,4 @@
+#include "lesson/problem/designed_problem.h"
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem_format.h"
 #include "lesson/problem/problem_link.h"
@@ -5,28 +6,13 @@
 
 #include <QTest>
 
-#include <fstream>
-#include <sstream>
 
 using namespace lesson;
 
 namespace {
 
-std::string designedFile()
-{
-    std::ifstream in(LESSON_DESIGNED_PROBLEM, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Problem designedProblem()
-{
-    const ProblemRead read = readProblem(designedFile());
-    if (!read.problem)
-        qFatal("the designed problem is refused: %s", read.error.c_str());
-    return *read.problem;
-}
+// The lesson's own file as the program holds it.
+std::string designedFile() { return std::string(designedProblemFile()); }
 
 Exact ex(std::int64_t n, std::int64_t d = 1) { return Exact(n, d); }
 

@@ -41,6 +41,22 @@ constexpr std::int16_t y(int metres)
     return static_cast<std::int16_t>(kStationY - metres / kMetresPerPixel);
 }
 
+// The graph as a problem scales it: its time axis from minute 0 at x 70 to
+// its last minute where minute 80 stands in the lesson's own problem, its
+// road from 0 m at y 440 to its top end at y 40, so that the map keeps the
+// graph's vertical scale.
+struct Scale {
+    inline static constexpr int kAxisEndX = kOriginX + kPixelsPerMinute * kLastMinute; // 630
+    double minutes = kLastMinute;
+    double roadMetres = kRoadMetres;
+
+    constexpr float x(double minute) const
+    {
+        return float(kOriginX + (kAxisEndX - kOriginX) * minute / minutes);
+    }
+    constexpr float y(double metres) const { return float(kStationY - (kStationY - kParkY) * metres / roadMetres); }
+};
+
 constexpr float figureTop(float graphY) { return graphY + kFigureTopOffset; }
 constexpr float mapGuideY(float graphY) { return graphY + kMapGuideOffset; }
 

@@ -1,5 +1,6 @@
 #include "lesson/window/lesson.h"
 
+#include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/scenario_runs.h"
 #include "lesson/scenario/speed_text.h"
@@ -15,7 +16,8 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 } // namespace
 
 Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
-    : view_(view, LessonLayout::laidOutScene()),
+    : problem_(designedProblem()),
+      view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
       drawing_(view),
       clock_(view_, pump_),
@@ -76,7 +78,30 @@ void Lesson::handle(const Command &command)
     case K::endRuns: runs_->endAll(); break;
     case K::setSpeed: clock_.setSpeed(command.arg); break;
     }
+    takeNextProblem();
     view_.present();
+}
+
+void Lesson::useProblem(Problem problem)
+{
+    if (quitting())
+        return;
+    nextProblem_ = std::move(problem);
+    // Runs waiting for the teacher run the problem they started with: they
+    // end first, and the outermost command puts the new one in.
+    if (runs_->depth() > 0)
+        runs_->endAll();
+    takeNextProblem();
+    view_.present();
+}
+
+void Lesson::takeNextProblem()
+{
+    if (!nextProblem_ || runs_->depth() > 0)
+        return;
+    problem_ = std::move(*nextProblem_);
+    nextProblem_.reset();
+    initialScreen_->reset();
 }
 
 void Lesson::simulationToggled()

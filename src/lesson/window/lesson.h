@@ -5,10 +5,12 @@
 #include "lesson/base/scene_keeper.h"
 #include "lesson/base/view.h"
 #include "lesson/memo/memo_pen.h"
+#include "lesson/problem/problem.h"
 #include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
 
 #include <memory>
+#include <optional>
 
 namespace lesson {
 
@@ -63,6 +65,13 @@ public:
     const PanelDrawing &drawing() const { return drawing_; }
     const Scene &scene() const { return view_.scene(); }
 
+    // The problem the window runs: the lesson's own until the teacher
+    // starts another. useProblem() puts a checked problem in the window,
+    // ending every run, at its initial screen; it returns once the runs
+    // have.
+    const Problem &problem() const { return problem_; }
+    void useProblem(Problem problem);
+
 private:
     void simulationToggled();
     void toggleCheck(Check check);
@@ -73,7 +82,11 @@ private:
     // PageUp: the innermost waiting run one minute back, if it can go; else
     // a manual run just ended back to its last minute but one.
     void stepBack();
+    // The problem useProblem() was given, once no run is in progress.
+    void takeNextProblem();
 
+    Problem problem_;
+    std::optional<Problem> nextProblem_;
     SceneKeeper view_;
     PresentingPump pump_;
     PanelDrawing drawing_;

@@ -6,9 +6,14 @@
 #include "desktop/panel_surface.h"
 #include "desktop/qt_convert.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lesson {
 
@@ -61,6 +66,15 @@ void showText(QLineEdit &edit, const ItemShown &now, const QColor &laidOutBack)
     }
 }
 
+// Whether the layout sizes a label to its text.
+bool sizedToText(const QString &name)
+{
+    const std::span<const PaintedItem> items = LessonLayout::windowItems();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const PaintedItem &item) { return name == QString::fromUtf8(item.name); });
+    return found != items.end() && found->sizedToText;
+}
+
 } // namespace
 
 void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown &now)
@@ -74,6 +88,10 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
             static_cast<QCheckBox &>(*handle.widget).setChecked(now.checked);
         else if (role == ItemRole::cue) // a notice, with its button, is a widget of its own
             handle.widget->setVisible(now.visible);
+        else if (role == ItemRole::caption) { // a scenario button's
+            static_cast<QAbstractButton &>(*handle.widget).setText(qt::text(now.text));
+            handle.widget->setVisible(now.visible);
+        }
         return;
     }
     PaintedScene::Item *item = handle.item;
@@ -97,13 +115,25 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
     case ItemRole::cue: shown.visible = now.visible; break;
     case ItemRole::headLabel:
         shown.rect.moveTopLeft(qt::point(now.at));
+        shown.rect.setWidth(now.width);
+        shown.text = qt::text(now.text);
         shown.visible = now.visible;
+        break;
+    case ItemRole::caption:
+        shown.text = qt::text(now.text);
+        shown.rect.moveTopLeft(qt::point(now.at));
+        shown.visible = now.visible;
+        // The label grows or shrinks to its text; its top left stays.
+        if (shown.text != item->text && sizedToText(item->name))
+            shown.rect.setSize(QSizeF(std::ceil(QFontMetricsF(shown.font).horizontalAdvance(shown.text)),
+                                      QFontMetrics(shown.font).height()));
         break;
     case ItemRole::textBox:
     case ItemRole::checkBox: break;
     }
     if (shown.rect != item->rect || shown.line != item->line || shown.visible != item->visible ||
-        shown.fore != item->fore || shown.penWidth != item->penWidth || shown.enabled != item->enabled)
+        shown.fore != item->fore || shown.penWidth != item->penWidth || shown.enabled != item->enabled ||
+        shown.text != item->text)
         handle.scene->change(*item, [&shown](PaintedScene::Item &it) { it = shown; });
 }
 

@@ -12,6 +12,7 @@
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
+#include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/motion.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
@@ -141,21 +142,23 @@ void texts()
 
 void motion()
 {
-    const auto mover = [](const char *name, MoverPosition (*at)(int)) {
+    // The lesson's own movers, where its problem puts them.
+    const ProblemSteps steps(designedProblem());
+    const auto mover = [&steps](const char *name, int index) {
         std::printf("  \"%s\": [", name);
         for (int minute = graph::kFirstMinute; minute <= graph::kLastMinute; ++minute) {
-            const MoverPosition position = at(minute);
+            const MoverPosition position = steps.movers[std::size_t(index)].at(minute);
             std::printf("%s[%g, %g, %d]", minute == graph::kFirstMinute ? "" : ", ", double(position.point.x),
                         double(position.point.y), position.metres);
         }
         std::printf("]");
     };
     std::printf("{\n");
-    mover("asan", asanAt);
+    mover("asan", 0);
     std::printf(",\n");
-    mover("bsan", bsanAt);
+    mover("bsan", 1);
     std::printf(",\n");
-    mover("bus", busAt);
+    mover("bus", 2);
     std::printf("\n}\n");
 }
 

@@ -6,7 +6,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 EM_JS(void, ll_set_top, (int h, float top), { LL.setTop(h, top); });
 EM_JS(void, ll_set_visible, (int h, int visible), { LL.setVisible(h, visible); });
@@ -30,6 +32,15 @@ EM_JS(void, ll_end_repair, (), { LL.endRepair(); });
 EM_JS(void, ll_close, (), { LL.close(); });
 EM_JS(void, ll_set_look, (int h, int rgb, int width), { LL.setLook(h, rgb, width); });
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
+EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int w, int hh, int visible), {
+    LL.relabel(h, UTF8ToString(text, length), x, y, w, hh, visible);
+});
+EM_JS(void, ll_recaption, (int h, const char *text, int length, int visible), {
+    LL.recaption(h, UTF8ToString(text, length), visible);
+});
+EM_JS(void, ll_rename_panel_label, (int h, const char *text, int length, int w), {
+    LL.renamePanelLabel(h, UTF8ToString(text, length), w);
+});
 
 namespace lesson::web {
 
@@ -38,6 +49,25 @@ namespace {
 // Controls stand on whole pixels: a half-pixel place goes to the nearer one,
 // a half upwards, as on the desktop.
 int wholePixel(float at) { return int(std::floor(double(at) + 0.5)); }
+
+// A painted label given another text: its place, and its size as the
+// builder sizes it, to its text where the layout says so.
+void relabel(int h, int item, const ItemShown &now)
+{
+    const std::string_view name = LessonLayout::name(item);
+    const std::span<const PaintedItem> items = LessonLayout::windowItems();
+    const auto entry = std::find_if(items.begin(), items.end(), [&](const PaintedItem &i) { return name == i.name; });
+    if (entry == items.end())
+        return;
+    Rect rect = entry->rect;
+    if (entry->sizedToText) {
+        const int px = look::pixelSize(look::textPoints(entry->points));
+        rect.w = int(std::ceil(PageText::width(now.text, px, false)));
+        rect.h = PageText::lineHeight(px, entry->bold);
+    }
+    ll_relabel(h, now.text.data(), int(now.text.size()), wholePixel(now.at.x), wholePixel(now.at.y), rect.w, rect.h,
+               now.visible);
+}
 
 } // namespace
 
@@ -90,7 +120,17 @@ void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before
         break;
     case ItemRole::control: ll_set_enabled(h, now.enabled); break;
     case ItemRole::cue: ll_set_visible(h, now.visible); break;
-    case ItemRole::headLabel: ll_place_item(h, now.at.x, now.at.y, now.visible); break;
+    case ItemRole::headLabel:
+        if (now.text != before.text || now.width != before.width)
+            ll_rename_panel_label(h, now.text.data(), int(now.text.size()), now.width);
+        ll_place_item(h, now.at.x, now.at.y, now.visible);
+        break;
+    case ItemRole::caption:
+        if (indexInRole(item) >= int(Caption::firstButton))
+            ll_recaption(h, now.text.data(), int(now.text.size()), now.visible);
+        else
+            relabel(h, item, now);
+        break;
     case ItemRole::checkBox: ll_set_checked(h, now.checked); break;
     }
 }

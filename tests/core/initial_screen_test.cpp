@@ -51,7 +51,9 @@ private slots:
             return lines;
         };
         const std::vector<ItemShown> first = grid();
-        QVERIFY(std::all_of(first.begin(), first.end(), [](const ItemShown &line) { return line.visible; }));
+        // Five rows every 1000 m and nine columns every 10 minutes; the
+        // rest, for problems of finer grids, hidden.
+        QCOMPARE(std::count_if(first.begin(), first.end(), [](const ItemShown &line) { return line.visible; }), 14);
         h.lesson.handle(Command::of(CommandKind::reset));
         h.lesson.handle(Command::of(CommandKind::toggleSimulation));
         h.lesson.handle(Command::scenario(Scenario::asanAutomatic));

@@ -2,6 +2,7 @@
 // again as it stands; a straight pen line for the prediction; and each
 // line's name at its head.
 
+#include "designed_motion.h"
 #include "harness.h"
 #include "lesson/scenario/overlays.h"
 

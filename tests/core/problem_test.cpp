@@ -2,12 +2,13 @@
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem_format.h"
 #include "lesson/problem/problem_link.h"
-#include "lesson/scenario/motion.h"
+#include "designed_motion.h"
 
 #include <QTest>
 
 
 using namespace lesson;
+using namespace lesson::test;
 
 namespace {
 

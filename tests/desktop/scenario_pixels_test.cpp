@@ -3,7 +3,7 @@
 // the overlays of manual steps pressed with 次, and runs nested inside each
 // other's waits.
 
-#include "lesson/scenario/motion.h"
+#include "../core/designed_motion.h"
 #include "shell_fixture.h"
 #include "desktop/shell_setup.h"
 

@@ -6,6 +6,7 @@
 // (PanelDrawing), drawn as it grows.
 
 #include "lesson/base/geometry.h"
+#include "lesson/base/scenario.h"
 
 #include <array>
 #include <optional>
@@ -56,8 +57,31 @@ inline constexpr Control penButton(int index) { return Control(int(Control::thin
 enum class Cue { traceHidden, runLimit };
 inline constexpr int kCueCount = 2;
 
-// Number of grid line items made from the template line9[0] at start-up.
-inline constexpr int kGridLineCount = 14;
+// Number of grid line items made from the template line9[0] at start-up:
+// as many as a grid of the shortest step can need, 10 along the time axis
+// and 7 up the road.
+inline constexpr int kGridLineCount = 17;
+
+// Texts the window's problem gives it: the minute box's caption, the names
+// of the road's ends, each mover's name tag down the side of the road (one
+// character a row), and the ten scenario buttons' captions, in the order
+// of the scenarios.
+enum class Caption {
+    clock, topEnd, bottomEnd,
+    bsanTag1, bsanTag2, bsanTag3,
+    asanTag1, asanTag2, asanTag3,
+    busTag1, busTag2, busTag3,
+    firstButton,
+};
+inline constexpr int kTagRows = 3;
+inline constexpr int kCaptionCount = int(Caption::firstButton) + kScenarioCount;
+
+constexpr Caption buttonCaption(Scenario scenario) { return Caption(int(Caption::firstButton) + int(scenario)); }
+
+constexpr Caption tagCaption(Figure mover, int row)
+{
+    return Caption(int(Caption::bsanTag1) + kTagRows * int(mover) + row);
+}
 
 // A line's name at its head, by its mover.
 struct HeadLabel {
@@ -69,7 +93,7 @@ struct GridLine {
 };
 
 // What each kind of item is, for a shell to show it by.
-enum class ItemRole { figure, line, gridLine, textBox, control, cue, headLabel, checkBox };
+enum class ItemRole { figure, line, gridLine, textBox, control, cue, headLabel, checkBox, caption };
 
 // The items of the scene, role by role, each role's in the order of its
 // enumeration.
@@ -78,8 +102,8 @@ struct ItemRange {
     int first;
     int count;
 };
-inline constexpr std::array<ItemRange, 8> kItemRanges = [] {
-    std::array<ItemRange, 8> ranges{{
+inline constexpr std::array<ItemRange, 9> kItemRanges = [] {
+    std::array<ItemRange, 9> ranges{{
         {ItemRole::figure, 0, kFigureCount},
         {ItemRole::line, 0, kLineCount},
         {ItemRole::gridLine, 0, kGridLineCount},
@@ -88,13 +112,14 @@ inline constexpr std::array<ItemRange, 8> kItemRanges = [] {
         {ItemRole::cue, 0, kCueCount},
         {ItemRole::headLabel, 0, kFigureCount},
         {ItemRole::checkBox, 0, kCheckCount},
+        {ItemRole::caption, 0, kCaptionCount},
     }};
     for (std::size_t i = 1; i < ranges.size(); ++i)
         ranges[i].first = ranges[i - 1].first + ranges[i - 1].count;
     return ranges;
 }();
 inline constexpr int kSceneItemCount = kItemRanges.back().first + kItemRanges.back().count;
-static_assert(kItemRanges[std::size_t(ItemRole::checkBox)].role == ItemRole::checkBox,
+static_assert(kItemRanges[std::size_t(ItemRole::caption)].role == ItemRole::caption,
               "the ranges are in the order of the roles");
 
 constexpr const ItemRange &rangeOf(ItemRole role) { return kItemRanges[std::size_t(role)]; }
@@ -106,6 +131,7 @@ constexpr int sceneItem(Control control) { return rangeOf(ItemRole::control).fir
 constexpr int sceneItem(Cue cue) { return rangeOf(ItemRole::cue).first + int(cue); }
 constexpr int sceneItem(HeadLabel label) { return rangeOf(ItemRole::headLabel).first + int(label.mover); }
 constexpr int sceneItem(Check check) { return rangeOf(ItemRole::checkBox).first + int(check); }
+constexpr int sceneItem(Caption caption) { return rangeOf(ItemRole::caption).first + int(caption); }
 
 constexpr const ItemRange &rangeOf(int item)
 {
@@ -121,17 +147,18 @@ constexpr int indexInRole(int item) { return item - rangeOf(item).first; }
 // One item as it shows. A role reads only its own fields: a figure its
 // top left and visibility; a line its ends, visibility, colour and width;
 // a text box its text, top left and face; a control and a row's label
-// their enabled state; a cue its visibility; a name its top left and
-// visibility; a check box its tick.
+// their enabled state; a cue its visibility; a name its top left, text,
+// width and visibility; a check box its tick; a caption its text, top left
+// and visibility.
 struct ItemShown {
     PointF at;       // the top left; a line's first end
     PointF to;       // a line's second end
     bool visible = true;
     bool enabled = true;
     bool checked = false;
-    int width = 0;              // a line's
+    int width = 0;              // a line's; a name's box
     std::optional<Rgb> colour;  // a line's; a text box's face, or nullopt for its own as laid out
-    std::string text;           // a text box's
+    std::string text;           // a text box's, a name's, a caption's
     friend bool operator==(const ItemShown &, const ItemShown &) = default;
 };
 

@@ -63,6 +63,23 @@ public:
         now_[HeadLabel{mover}].visible = visible;
     }
 
+    // The name a line bears, in a box `width` pixels wide.
+    void setHeadLabelText(Figure mover, std::string_view utf8, int width)
+    {
+        now_[HeadLabel{mover}].text = std::string(utf8);
+        now_[HeadLabel{mover}].width = width;
+    }
+
+    // A text the problem gives the window, at its top left (window pixels,
+    // or the button's container's); an empty text shows nothing.
+    void setCaption(Caption caption, std::string_view utf8, PointF topLeft)
+    {
+        ItemShown &item = now_[caption];
+        item.text = std::string(utf8);
+        item.at = topLeft;
+        item.visible = !utf8.empty();
+    }
+
     bool isChecked(Check check) const { return now_[check].checked; }
     void setChecked(Check check, bool checked) { now_[check].checked = checked; }
 

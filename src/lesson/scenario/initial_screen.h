@@ -2,6 +2,10 @@
 
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/scene_keeper.h"
+#include "lesson/problem/problem.h"
+#include "lesson/scenario/motion.h"
+
+#include <array>
 
 namespace lesson {
 
@@ -9,7 +13,8 @@ class MemoPen;
 class StepClock;
 class StepOverlays;
 
-// The lesson's first screen: the graph's grid, made once, and the reset
+// The lesson's first screen: the problem's texts and the graph's grid,
+// made for each problem the window runs, and the reset
 // that every scenario starts with (「初期画面」): the axis labels on a wiped
 // panel, the figures, guides and value boxes parked, the pen back to red
 // and "次" disabled.
@@ -19,12 +24,17 @@ public:
     static constexpr const char *kDistanceUnit = "(m)";
     static constexpr const char *kTimeUnit = "(分)";
 
+    // `problem` and `steps`: the window's problem, which changes only
+    // while no run is in progress.
     InitialScreen(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
-                  StepOverlays &overlays);
+                  StepOverlays &overlays, const Problem &problem, const ProblemSteps &steps);
 
-    // Start-up: the minute box, the grid, then the reset. Runs once, before
-    // the window is first shown.
+    // Start-up: the minute box, the problem, then the reset. Runs once,
+    // before the window is first shown.
     void load();
+    // The problem's texts on the window, its lines' names and its grid; the
+    // reset shows the rest.
+    void showProblem();
     void reset();
     // Counts the resets: what was drawn before the last one is gone.
     int screen() const { return screen_; }
@@ -38,6 +48,11 @@ private:
     StepClock &clock_;
     MemoPen &pen_;
     StepOverlays &overlays_;
+    const Problem &problem_;
+    const ProblemSteps &steps_;
+    // The captions' places, and a grid line's width, as laid out.
+    std::array<PointF, kCaptionCount> captionsLaidOut_{};
+    int gridLineWidth_ = 0;
     int screen_ = 0;
 };
 

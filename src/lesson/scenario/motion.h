@@ -1,59 +1,53 @@
 #pragma once
 
 #include "lesson/base/graph_scale.h"
+#include "lesson/base/scene.h"
+#include "lesson/scenario/mover_position.h"
+#include "lesson/problem/problem.h"
 
-#include <cstdint>
+#include <vector>
 
 namespace lesson {
 
-// Where a mover is at a minute: its figure's top on the map (window pixels),
-// its graph point (panel pixels) and its distance from the station.
-struct MoverPosition {
-    float top = 0;
-    PointF point;
-    int metres = 0;
+// A mover as the runs step it. It is drawn at whole minutes only, from the
+// first whole minute of its trip to the last: a trip that ends between two
+// minutes is left where the last whole one put it. Between two minutes its
+// line bends wherever the trip does.
+class MoverSteps {
+public:
+    MoverSteps(const Mover &mover, int axisMinutes, graph::Scale scale);
+
+    int firstMinute() const { return firstMinute_; }
+    int lastMinute() const { return lastMinute_; }
+    // With another mover, one that sets off after minute 0 stands where it
+    // waits at its start minute too, and is first drawn the minute after.
+    int firstMinuteInPair() const { return firstInPair_; }
+    // At a whole minute, inside the trip.
+    MoverPosition at(int minute) const;
+    // Where it sets off, exactly.
+    MoverPosition atStart() const;
+    // The points where its line bends after `minute - 1` and before `minute`.
+    std::vector<PointF> bendsBefore(int minute) const;
+
+private:
+    MoverPosition position(const Exact &minute) const;
+
+    Trip trip_;
+    Exact startMetres_;
+    graph::Scale scale_;
+    int firstMinute_ = 0;
+    int lastMinute_ = -1;
+    int firstInPair_ = 0;
 };
 
-// A mover at `metres` from the station at `minute`, its figure level with
-// its graph row.
-constexpr MoverPosition positionAt(int minute, int metres)
-{
-    const float y = graph::y(metres);
-    return {graph::figureTop(y), {float(graph::x(minute)), y}, metres};
-}
+// The window's problem as its runs step it: its scale, and its movers in
+// its order.
+struct ProblemSteps {
+    explicit ProblemSteps(const Problem &problem);
 
-// A-san walks from the park to the station at 50 m a minute, minutes 0 to 80.
-constexpr MoverPosition asanAt(int minute)
-{
-    return positionAt(minute, static_cast<std::int16_t>(4000 - 50 * minute));
-}
-
-// B-san leaves the park at minute 10 at 75 m a minute and is shown until
-// minute 63; the half pixels of its rows are kept as halves.
-constexpr MoverPosition bsanAt(int minute)
-{
-    const auto metres = static_cast<std::int16_t>(4000 - 75 * (minute - 10));
-    const double y = graph::kStationY - double(metres) / graph::kMetresPerPixel;
-    return {float(graph::figureTop(float(y))), {float(graph::x(minute)), float(y)}, metres};
-}
-
-// The bus's timetable at 200 m a minute: to the park by minute 20, standing
-// there until minute 30, back at the station by 50, standing until 60, and
-// at the park again at 80.
-constexpr MoverPosition busAt(int minute)
-{
-    std::int16_t metres = 0;
-    if (minute <= 20)
-        metres = static_cast<std::int16_t>(200 * minute);
-    else if (minute <= 30)
-        metres = 4000;
-    else if (minute <= 50)
-        metres = static_cast<std::int16_t>(4000 - 200 * (minute - 30));
-    else if (minute <= 60)
-        metres = 0;
-    else
-        metres = static_cast<std::int16_t>(200 * (minute - 60));
-    return positionAt(minute, metres);
-}
+    graph::Scale scale;
+    int minutes = 0;
+    std::vector<MoverSteps> movers;
+};
 
 } // namespace lesson

@@ -88,7 +88,7 @@ void StepOverlays::positionGuides(const MoverControls &mover, PointF current)
 
 void StepOverlays::timeGuide(int minute, float top)
 {
-    const float x = graph::x(minute);
+    const float x = scale_.x(minute);
     place(Check::timeGuide, Line::timeGuide,
           [&](ItemShown &line) { setEnds(line, {x, top}, {x, float(graph::kStationY)}); });
 }
@@ -97,7 +97,7 @@ void StepOverlays::timeValue(int minute)
 {
     place(Check::timeValue, TextBox::timeValue, [&](ItemShown &box) {
         box.text = numberText(minute);
-        box.at = {float(graph::x(minute) - kTimeValueBeforeGuide), kTimeValueTop};
+        box.at = {scale_.x(minute) - kTimeValueBeforeGuide, kTimeValueTop};
     });
 }
 
@@ -206,10 +206,10 @@ float placeCost(const NameToPlace &name, int place, const Box &box, const LineTi
 
 // The names' places together, all the ways they can stand, the cheapest
 // kept: so one name makes way for another only when that costs less.
-std::vector<int> placeNames(const std::vector<NameToPlace> &names, const LineTips &tips, int minute)
+std::vector<int> placeNames(const std::vector<NameToPlace> &names, const LineTips &tips, float timeGuideX)
 {
     const float gap = kHeadLabelGap;
-    const Box timeValue{float(graph::x(minute)) - kTimeValueBeforeGuide - gap, kTimeValueTop, 41 + 2 * gap, 28};
+    const Box timeValue{timeGuideX - kTimeValueBeforeGuide - gap, kTimeValueTop, 41 + 2 * gap, 28};
     std::vector<int> places(names.size(), 0), best = places;
     std::vector<Box> boxes(names.size());
     float bestCost = -1;
@@ -248,9 +248,9 @@ void StepOverlays::showHeads(const LineTips &tips, int minute)
     std::vector<NameToPlace> names;
     for (std::size_t i = 0; i < tips.size(); ++i) {
         if (shown && tips[i].count > 0)
-            names.push_back({i, kHeadLabels[i].width, lastPlace_[i]});
+            names.push_back({i, nameWidths_[i], lastPlace_[i]});
     }
-    const std::vector<int> places = placeNames(names, tips, minute);
+    const std::vector<int> places = placeNames(names, tips, scale_.x(minute));
     std::array<bool, kFigureCount> show{};
     for (std::size_t n = 0; n < names.size(); ++n) {
         const std::size_t i = names[n].mover;
@@ -273,6 +273,15 @@ void StepOverlays::setNamesShown(bool shown)
 {
     namesShown_ = shown;
     refreshHeads();
+}
+
+void StepOverlays::setProblem(graph::Scale scale, const std::array<std::string, kFigureCount> &names)
+{
+    scale_ = scale;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        nameWidths_[i] = headLabelWidth(names[i]);
+        view_.setHeadLabelText(Figure(i), names[i], int(nameWidths_[i]));
+    }
 }
 
 void StepOverlays::reset()

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "lesson/scenario/motion.h"
+#include "lesson/base/graph_scale.h"
+#include "lesson/scenario/mover_position.h"
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/scene_keeper.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace lesson {
 
@@ -37,10 +40,20 @@ struct HeadLabelBox {
 };
 inline constexpr float kHeadLabelHeight = 24;
 inline constexpr float kHeadLabelGap = 5; // from the head to the box
-// In the order of the figures: B-san, A-san, the bus, as the name tags say.
+// A name's box holds its characters, 20 pixels each, and 6 of air.
+constexpr float headLabelWidth(std::string_view utf8)
+{
+    int characters = 0;
+    for (const char byte : utf8)
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return float(6 + 20 * characters);
+}
+// As laid out, for the lesson's own problem, in the order of the figures:
+// B-san, A-san, the bus, as the name tags say.
 inline constexpr std::array<HeadLabelBox, kFigureCount> kHeadLabels{{
-    {"Ｂ", 26}, {"Ａ", 26}, {"バス", 46},
+    {"Ｂ", headLabelWidth("Ｂ")}, {"Ａ", headLabelWidth("Ａ")}, {"バス", headLabelWidth("バス")},
 }};
+static_assert(kHeadLabels[0].width == 26 && kHeadLabels[2].width == 46);
 
 // A line's newest points, its head first: the stretch a name at the head
 // keeps clear of. A name reaches at most 51 pixels, seven minutes and a bit,
@@ -99,6 +112,8 @@ public:
     bool namesShown() const { return namesShown_; }
     // The trace was hidden or shown: the names follow it.
     void refreshHeads() { showHeads(tips_, minute_); }
+    // The problem's scale, and the lines' names in the order of the figures.
+    void setProblem(graph::Scale scale, const std::array<std::string, kFigureCount> &names);
     // The reset: no line, no name, and the items placed where the reset put them.
     void reset();
 
@@ -116,6 +131,8 @@ private:
     SceneKeeper &view_;
     PanelDrawing &drawing_;
     MapGuideSpans mapGuides_;
+    graph::Scale scale_;
+    std::array<float, kFigureCount> nameWidths_{kHeadLabels[0].width, kHeadLabels[1].width, kHeadLabels[2].width};
     bool namesShown_ = false;
     LineTips tips_{};
     int minute_ = 0;

@@ -8,17 +8,24 @@
 namespace lesson {
 namespace {
 
-constexpr int kLastMinute = graph::kLastMinute;
-constexpr int kBsanLastMinute = 63;   // B-san is shown until minute 63
-constexpr int kBsanSetsOff = 10;      // and waits at the park until minute 10
-constexpr float kParkY = graph::kParkY;
+// The controls that show the problem's mover `k`.
+MoverControls controlsOf(int mover)
+{
+    switch (figureOf(mover)) {
+    case Figure::asan: return kAsanControls;
+    case Figure::bsan: return kBsanControls;
+    case Figure::bus: break;
+    }
+    return kBusControls;
+}
 
 } // namespace
 
 ScenarioRuns::ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock,
-                           InitialScreen &initialScreen, StepOverlays &overlays, int maxDepth)
+                           InitialScreen &initialScreen, StepOverlays &overlays, const ProblemSteps &steps,
+                           int maxDepth)
     : view_(view), drawing_(drawing), clock_(clock), initialScreen_(initialScreen), overlays_(overlays),
-      maxDepth_(maxDepth)
+      steps_(steps), maxDepth_(maxDepth)
 {
 }
 
@@ -32,6 +39,10 @@ void ScenarioRuns::run(Scenario scenario)
         startAfterEnding_ = scenario;
         return;
     }
+    // A problem of fewer movers has no button for the ones it lacks.
+    const ScenarioMovers movers = moversOf(scenario);
+    if (std::size_t(std::max(movers.first, movers.second)) >= steps_.movers.size())
+        return;
     if (depth_ >= maxDepth_) {
         showLimitNotice(true);
         return;
@@ -60,18 +71,11 @@ void ScenarioRuns::go(Run &run)
         ended_.reset();
         initialScreen_.reset();
     }
-    switch (run.scenario) {
-    case Scenario::asanAutomatic:
-    case Scenario::asanManual: asanRun(run); break;
-    case Scenario::bsanAutomatic:
-    case Scenario::bsanManual: bsanRun(run); break;
-    case Scenario::asanBsanAutomatic:
-    case Scenario::asanBsanManual: asanBsanRun(run); break;
-    case Scenario::busAutomatic:
-    case Scenario::busManual: busRun(run); break;
-    case Scenario::asanBusAutomatic:
-    case Scenario::asanBusManual: asanBusRun(run); break;
-    }
+    const ScenarioMovers movers = moversOf(run.scenario);
+    if (movers.second < 0)
+        soloRun(run, movers.first);
+    else
+        pairRun(run, movers.first, movers.second);
     --depth_;
     // A run has returned: there is room for the next one.
     showLimitNotice(false);
@@ -174,107 +178,97 @@ void ScenarioRuns::setOff(Run &run, Figure mover, PointF at)
         run.points.previous[std::size_t(mover)] = at;
 }
 
-void ScenarioRuns::moveMover(Run &run, const MoverControls &mover, const MoverPosition &at)
+void ScenarioRuns::moveMover(Run &run, int mover, int minute, const MoverPosition &at)
 {
-    PointF &previous = run.points.previous[std::size_t(mover.figure)];
-    overlays_.placeFigure(mover, at);
+    const MoverControls controls = controlsOf(mover);
+    const std::size_t figure = std::size_t(controls.figure);
+    PointF &previous = run.points.previous[figure];
+    LineTip &tip = run.points.tips[figure];
+    overlays_.placeFigure(controls, at);
+    // Where the trip turns or stops between two minutes, its line does too.
+    for (const PointF bend : steps_.movers[std::size_t(mover)].bendsBefore(minute)) {
+        overlays_.trace(previous, bend);
+        tip.extend(bend);
+    }
     overlays_.trace(previous, at.point);
-    overlays_.positionGuides(mover, at.point);
-    run.points.tips[std::size_t(mover.figure)].extend(at.point);
+    overlays_.positionGuides(controls, at.point);
+    tip.extend(at.point);
 }
 
-void ScenarioRuns::soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
-                            int lastMinute)
+void ScenarioRuns::soloRun(Run &run, int mover)
 {
-    setOff(run, mover.figure, law(firstMinute).point);
-    for (enterLoop(run, firstMinute, lastMinute); stepping(lastMinute); clock_.stepOn()) {
+    const MoverSteps &steps = steps_.movers[std::size_t(mover)];
+    const int first = steps.firstMinute(), last = steps.lastMinute();
+    const MoverPosition start = steps.atStart();
+    if (first > 0) {
+        // A mover that sets off late waits at its start: only the clock and
+        // the values change, and these minutes pass at the automatic pace
+        // in both of its runs. Stepped back into, the run is past them: it
+        // never waits for the teacher there.
+        for (clock_.setMinute(0); !run.resuming && stepping(first - 1); clock_.stepOn()) {
+            const int m = clock_.minute();
+            overlays_.showMinute(m);
+            overlays_.timeValue(m);
+            overlays_.distanceValue(TextBox::distance, start.metres, start.point.y);
+            wait(run, Pace::automatic, first - 1);
+        }
+        if (clock_.stopping())
+            return;
+    }
+    setOff(run, figureOf(mover), start.point);
+    for (enterLoop(run, first, last); stepping(last); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
-        const MoverPosition at = law(m);
-        moveMover(run, mover, at);
+        const MoverPosition at = steps.at(m);
+        moveMover(run, mover, m, at);
         overlays_.showHeads(run.points.tips, m);
         // Alone, the mover's distance comes after the time guide and value.
         overlays_.timeGuide(m, at.point.y);
         overlays_.timeValue(m);
         overlays_.distanceValue(TextBox::distance, at.metres, at.point.y);
-        wait(run, run.pace, lastMinute);
+        wait(run, run.pace, last);
     }
 }
 
-template <class SecondMover>
-void ScenarioRuns::asanWithLoop(Run &run, SecondMover secondMover)
+void ScenarioRuns::pairStep(Run &run, int mover, TextBox box, int minute, float &top)
 {
-    setOff(run, Figure::asan, asanAt(0).point);
-    for (enterLoop(run, 0, kLastMinute); stepping(kLastMinute); clock_.stepOn()) {
+    const MoverSteps &steps = steps_.movers[std::size_t(mover)];
+    if (minute < steps.firstMinuteInPair()) {
+        const MoverPosition start = steps.atStart();
+        overlays_.distanceValue(box, start.metres, start.point.y);
+        return;
+    }
+    // Once its trip is done, it is left where its last minute put it.
+    if (minute > steps.lastMinute())
+        return;
+    const MoverPosition at = steps.at(minute);
+    moveMover(run, mover, minute, at);
+    overlays_.distanceValue(box, at.metres, at.point.y);
+    top = std::min(top, at.point.y);
+}
+
+void ScenarioRuns::pairRun(Run &run, int first, int second)
+{
+    const MoverSteps &one = steps_.movers[std::size_t(first)], &other = steps_.movers[std::size_t(second)];
+    const int last = std::max(one.lastMinute(), other.lastMinute());
+    // Until one of them is drawn, nothing moves: those minutes pass at the
+    // automatic pace.
+    const int firstMoving = std::min(one.firstMinuteInPair(), other.firstMinuteInPair());
+    setOff(run, figureOf(first), one.atStart().point);
+    setOff(run, figureOf(second), other.atStart().point);
+    for (enterLoop(run, 0, last); stepping(last); clock_.stepOn()) {
         const int m = clock_.minute();
         overlays_.showMinute(m);
-        const MoverPosition asan = asanAt(m);
-        moveMover(run, kAsanControls, asan);
-        overlays_.distanceValue(TextBox::distance, asan.metres, asan.point.y);
         // The time guide starts at the upper of the two points; with two
         // movers it and the time value come last.
-        float guideTop = asan.point.y;
-        secondMover(m, guideTop);
+        float guideTop = float(graph::kStationY);
+        pairStep(run, first, TextBox::distance, m, guideTop);
+        pairStep(run, second, TextBox::secondDistance, m, guideTop);
         overlays_.showHeads(run.points.tips, m);
         overlays_.timeGuide(m, guideTop);
         overlays_.timeValue(m);
-        wait(run, run.pace, kLastMinute);
+        wait(run, m < firstMoving ? Pace::automatic : run.pace, last);
     }
-}
-
-void ScenarioRuns::asanRun(Run &run)
-{
-    soloLoop(run, kAsanControls, asanAt, 0, kLastMinute);
-}
-
-void ScenarioRuns::bsanRun(Run &run)
-{
-    // B-san waits at the park: only the clock and the values change, and
-    // these minutes pass at the automatic pace in both B-san runs. Stepped
-    // back into, the run is past them: it never waits for the teacher there.
-    for (clock_.setMinute(0); !run.resuming && stepping(kBsanSetsOff - 1); clock_.stepOn()) {
-        const int m = clock_.minute();
-        overlays_.showMinute(m);
-        overlays_.timeValue(m);
-        overlays_.distanceValue(TextBox::distance, graph::kRoadMetres, kParkY);
-        wait(run, Pace::automatic, kBsanSetsOff - 1);
-    }
-    if (clock_.stopping())
-        return;
-    soloLoop(run, kBsanControls, bsanAt, kBsanSetsOff, kBsanLastMinute);
-}
-
-void ScenarioRuns::busRun(Run &run)
-{
-    soloLoop(run, kBusControls, busAt, 0, kLastMinute);
-}
-
-void ScenarioRuns::asanBsanRun(Run &run)
-{
-    setOff(run, Figure::bsan, bsanAt(kBsanSetsOff).point);
-    asanWithLoop(run, [&](int m, float &guideTop) {
-        if (m < kBsanSetsOff)
-            overlays_.distanceValue(TextBox::secondDistance, graph::kRoadMetres, kParkY);
-        // At minute 10 B-san still stands at the park; it walks from 11 on
-        // and is left where minute 63 put it.
-        if (m > kBsanSetsOff && m <= kBsanLastMinute) {
-            const MoverPosition bsan = bsanAt(m);
-            moveMover(run, kBsanControls, bsan);
-            guideTop = std::min(guideTop, bsan.point.y);
-            overlays_.distanceValue(TextBox::secondDistance, bsan.metres, bsan.point.y);
-        }
-    });
-}
-
-void ScenarioRuns::asanBusRun(Run &run)
-{
-    setOff(run, Figure::bus, busAt(0).point);
-    asanWithLoop(run, [&](int m, float &guideTop) {
-        const MoverPosition bus = busAt(m);
-        moveMover(run, kBusControls, bus);
-        overlays_.distanceValue(TextBox::secondDistance, bus.metres, bus.point.y);
-        guideTop = std::min(guideTop, bus.point.y);
-    });
 }
 
 } // namespace lesson

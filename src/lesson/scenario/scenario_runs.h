@@ -28,8 +28,10 @@ public:
     // returns or the notice's button ends them all.
     static constexpr int kMaxDepth = 1000;
 
+    // `steps`: the window's problem, which changes only while no run is in
+    // progress.
     ScenarioRuns(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, InitialScreen &initialScreen,
-                 StepOverlays &overlays, int maxDepth);
+                 StepOverlays &overlays, const ProblemSteps &steps, int maxDepth);
 
     void run(Scenario scenario);
     // Steps back into the manual run that ended last, if nothing has been
@@ -58,22 +60,19 @@ private:
 
     void go(Run &run);
 
-    void asanRun(Run &run);
-    void bsanRun(Run &run);
-    void asanBsanRun(Run &run);
-    void busRun(Run &run);
-    void asanBusRun(Run &run);
+    // A mover alone: the minutes before it sets off, then its steps.
+    void soloRun(Run &run, int mover);
+    // The problem's first mover with another, minute by minute until both
+    // are done.
+    void pairRun(Run &run, int first, int second);
+    // One mover's part of a step with another: standing at its start until
+    // it is drawn, then moving, its box `box` following it, and the time
+    // guide's `top` raised to its point.
+    void pairStep(Run &run, int mover, TextBox box, int minute, float &top);
 
     // Places a mover's figure and brings its trace, guide pair and name up
     // to date.
-    void moveMover(Run &run, const MoverControls &mover, const MoverPosition &at);
-    // The steps of a mover alone, from `firstMinute`, where its trace starts.
-    void soloLoop(Run &run, const MoverControls &mover, MoverPosition (*law)(int), int firstMinute,
-                  int lastMinute);
-    // The steps of A-san with a second mover, which `secondMover(m, guideTop)`
-    // moves after A-san, lowering the time guide's top to its point.
-    template <class SecondMover>
-    void asanWithLoop(Run &run, SecondMover secondMover);
+    void moveMover(Run &run, int mover, int minute, const MoverPosition &at);
 
     // Sets the loop's first minute; or, resuming, steps back into the run's
     // history, waits there, and steps on to the minute after.
@@ -102,6 +101,7 @@ private:
     StepClock &clock_;
     InitialScreen &initialScreen_;
     StepOverlays &overlays_;
+    const ProblemSteps &steps_;
     const int maxDepth_;
     int depth_ = 0;
     bool limitNoticeShown_ = false;

@@ -41,6 +41,12 @@ constexpr PaintedItem nameTag(const char *name, Rect rect, const char *text, Rgb
             .sizedToText = sizedToText, .visible = true};
 }
 
+constexpr PaintedItem hidden(PaintedItem item)
+{
+    item.visible = false;
+    return item;
+}
+
 constexpr PaintedItem shape(const char *name, ItemKind kind, Rect rect, Rgb border,
                             int borderWidth, Rgb fill)
 {
@@ -94,6 +100,9 @@ constexpr std::array kWindowItems = {
     nameTag("Label16", {200, 584, 33, 27}, "さ", Rgb::hex(0xFFFF00), true),
     nameTag("Label17", {200, 608, 33, 27}, "ん", Rgb::hex(0xFFFF00), false),
     nameTag("Label18", {256, 600, 33, 35}, "ス", Rgb::hex(0xFF8000), false),
+    // The third row of the bus's tag, for a third mover whose name has three
+    // characters: shown only then.
+    hidden(nameTag("Label21", {256, 608, 33, 27}, "", Rgb::hex(0xFF8000), false)),
     line("Line1", {{304, 528}, {120, 528}}, Rgb::hex(0xFF0000), 5, false),
     shape("Shape3", K::oval, {176, 64, 41, 17}, kWhite, 3, Rgb::hex(0x00FFFF)),
     line("Line5(0)", {{259, 648}, {286, 648}}, Rgb::hex(0x800000), 3, false),
@@ -362,9 +371,32 @@ constexpr const char *objectName(Cue cue)
     return nullptr;
 }
 
+constexpr const char *objectName(Caption caption)
+{
+    using T = Caption;
+    switch (caption) {
+    case T::clock: return "Label1";
+    case T::topEnd: return "Label8";
+    case T::bottomEnd: return "Label12";
+    case T::bsanTag1: return "Label4(0)";
+    case T::bsanTag2: return "Label16";
+    case T::bsanTag3: return "Label17";
+    case T::asanTag1: return "Label5";
+    case T::asanTag2: return "Label14";
+    case T::asanTag3: return "Label15";
+    case T::busTag1: return "Label13";
+    case T::busTag2: return "Label18";
+    case T::busTag3: return "Label21";
+    case T::firstButton: break;
+    }
+    const int button = int(caption) - int(T::firstButton);
+    return button >= 0 && button < kScenarioCount ? objectName(Scenario(button)) : nullptr;
+}
+
 constexpr std::array<const char *, kGridLineCount + 1> kGridLineNames = {
     "Line9(0)", "Line9(1)", "Line9(2)", "Line9(3)", "Line9(4)", "Line9(5)", "Line9(6)", "Line9(7)",
-    "Line9(8)", "Line9(9)", "Line9(10)", "Line9(11)", "Line9(12)", "Line9(13)", "Line9(14)"};
+    "Line9(8)", "Line9(9)", "Line9(10)", "Line9(11)", "Line9(12)", "Line9(13)", "Line9(14)",
+    "Line9(15)", "Line9(16)", "Line9(17)"};
 
 // Whether the layout has an item or a control of that name.
 constexpr bool laidOut(std::string_view name)
@@ -395,6 +427,15 @@ static_assert(rolesLaidOut<TextBox, kTextBoxCount>());
 static_assert(rolesLaidOut<Check, kCheckCount>());
 static_assert(rolesLaidOut<Control, kControlCount>());
 static_assert(rolesLaidOut<Cue, kCueCount>());
+
+constexpr bool everyCaptionLaidOut()
+{
+    for (int i = 0; i < kCaptionCount; ++i)
+        if (!objectName(Caption(i)) || !laidOut(objectName(Caption(i))))
+            return false;
+    return true;
+}
+static_assert(everyCaptionLaidOut());
 static_assert(std::find(kGridLineNames.begin(), kGridLineNames.end(), nullptr) == kGridLineNames.end());
 
 // Each scenario's button is the one control that starts it.
@@ -464,6 +505,7 @@ const char *LessonLayout::name(TextBox box) { return objectName(box); }
 const char *LessonLayout::name(Check check) { return objectName(check); }
 const char *LessonLayout::name(Control control) { return objectName(control); }
 const char *LessonLayout::name(Cue cue) { return objectName(cue); }
+const char *LessonLayout::name(Caption caption) { return objectName(caption); }
 
 const char *LessonLayout::gridLineName(int index)
 {
@@ -482,6 +524,7 @@ const char *LessonLayout::name(int item)
     case ItemRole::cue: return name(Cue(i));
     case ItemRole::headLabel: return kHeadLabelEntries[std::size_t(i)].name;
     case ItemRole::checkBox: return name(Check(i));
+    case ItemRole::caption: return name(Caption(i));
     }
     return "";
 }
@@ -521,9 +564,12 @@ ItemShown laidOut(int item)
     const std::string_view name = LessonLayout::name(item);
     const bool grid = rangeOf(item).role == ItemRole::gridLine;
     if (const PaintedItem *painted = byName(kWindowItems, name)) {
-        return painted->kind == ItemKind::line
-                   ? laidOutLine(painted->line, painted->fore, painted->penWidth, painted->visible)
-                   : laidOutAt(painted->rect, painted->visible);
+        if (painted->kind == ItemKind::line)
+            return laidOutLine(painted->line, painted->fore, painted->penWidth, painted->visible);
+        ItemShown shown = laidOutAt(painted->rect, painted->visible);
+        if (painted->text)
+            shown.text = painted->text;
+        return shown;
     }
     // A grid line starts as a hidden copy of the template.
     if (const PanelLineEntry *line = byName(kPanelLines, grid ? LessonLayout::kGridTemplate : name))
@@ -531,12 +577,16 @@ ItemShown laidOut(int item)
     if (const ControlEntry *control = byName(kControls, name)) {
         ItemShown shown = laidOutAt(control->rect, true);
         shown.checked = control->initialValue != 0;
-        if (control->kind == ControlKind::textBox)
+        if (control->kind == ControlKind::textBox || rangeOf(item).role == ItemRole::caption)
             shown.text = control->text;
         return shown;
     }
-    if (const HeadLabelEntry *label = byName(kHeadLabelEntries, name))
-        return laidOutAt(label->rect, false);
+    if (const HeadLabelEntry *label = byName(kHeadLabelEntries, name)) {
+        ItemShown shown = laidOutAt(label->rect, false);
+        shown.text = label->text;
+        shown.width = label->rect.w;
+        return shown;
+    }
     // The notice shows only at the nesting limit.
     if (name == kRunLimitNotice.name)
         return laidOutAt(kRunLimitNotice.rect, false);

@@ -101,7 +101,7 @@ struct NoticeEntry {
 //   Line3 Line4 Line5 (0) (1)    Line: Ｂさん's, Ａさん's, the bus's position
 //                                guide, on the map (0) and in the panel (1)
 //   Line6, penPreview            Line: the time guide, a straight pen line
-//   Line9(0), Line9(1)-(14)      the grid's template, the grid
+//   Line9(0), Line9(1)-(17)      the grid's template, the grid
 //   Text1 Text2 Text3 Text4      TextBox: the minute, the time value, the
 //                                distance, the second mover's distance
 //   sen sim iti atai2 jikan atai Check: trace, figures, position guides,
@@ -116,6 +116,12 @@ struct NoticeEntry {
 //   headLabel(0) (1) (2)         the lines' names 「Ｂ」 「Ａ」 「バス」
 //   syoki end Command5 Combo1    「初期画面」, 「終了」, 「メモ」, 表示速度
 //   gamen                        the graph panel
+//   Label1 Label8 Label12        Caption: the minute box's caption, the
+//                                road's top and bottom ends' names
+//   Label4(0) Label16 Label17    Caption: the name tags' rows, Ｂさん's,
+//   Label5 Label14 Label15       Ａさん's and the bus's (Label21 shown only
+//   Label13 Label18 Label21      for a third mover of three characters);
+//                                the scenario buttons' captions
 class LessonLayout {
 public:
     static constexpr const char *kCaption = "３.１次関数 (by Tavrel)";
@@ -160,7 +166,8 @@ public:
     static const char *name(Check check);
     static const char *name(Control control);
     static const char *name(Cue cue);
-    static const char *gridLineName(int index); // "Line9(1)" to "Line9(14)"
+    static const char *name(Caption caption);
+    static const char *gridLineName(int index); // "Line9(1)" to "Line9(17)"
     // The name of the item or control that shows a scene's item.
     static const char *name(int item);
     // The scene as the window is laid out, before the lesson has shown

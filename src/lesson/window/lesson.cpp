@@ -17,14 +17,15 @@ Rgb pauseCue() { return LessonLayout::findControl(CommandKind::next)->back; }
 
 Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
     : problem_(designedProblem()),
+      steps_(problem_),
       view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
       drawing_(view),
       clock_(view_, pump_),
       memo_(view_, drawing_),
       overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
-      initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
-      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_,
+      initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_, problem_, steps_)),
+      runs_(std::make_unique<ScenarioRuns>(view_, drawing_, clock_, *initialScreen_, overlays_, steps_,
                                            maxRunDepth > 0 ? maxRunDepth : ScenarioRuns::kMaxDepth))
 {
     clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
@@ -101,6 +102,8 @@ void Lesson::takeNextProblem()
         return;
     problem_ = std::move(*nextProblem_);
     nextProblem_.reset();
+    steps_ = ProblemSteps(problem_);
+    initialScreen_->showProblem();
     initialScreen_->reset();
 }
 

@@ -6,6 +6,7 @@
 #include "lesson/base/view.h"
 #include "lesson/memo/memo_pen.h"
 #include "lesson/problem/problem.h"
+#include "lesson/scenario/motion.h"
 #include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
 
@@ -86,6 +87,7 @@ private:
     void takeNextProblem();
 
     Problem problem_;
+    ProblemSteps steps_;
     std::optional<Problem> nextProblem_;
     SceneKeeper view_;
     PresentingPump pump_;

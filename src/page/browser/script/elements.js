@@ -84,7 +84,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
     n = newLine(itemsSvg, x1, y1, x2, y2, fore, penWidth, dashed);
   } else if (kind === "label") {
     const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, itemsSvg);
-    svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
+    const face = svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
     const m = metrics(px);
     const x0 = centred ? w / 2 : 0, anchor = centred ? "middle" : "start";
     const at = { y: m.ascent, "font-size": px, "font-weight": bold ? 700 : 400, ...facePlaces(text, px, x0, anchor) };
@@ -92,7 +92,7 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
     const light = svg("text", { ...at, ...facePlaces(text, px, x0 + 1, anchor), y: at.y + 1, fill: LESSON.look.engravedLight }, el);
     const ink = svg("text", at, el);
     light.textContent = ink.textContent = text;
-    n = { kind, el, light, ink, fore: colour(fore), enabled: true };
+    n = { kind, el, face, light, ink, fore: colour(fore), enabled: true, px, centred };
   } else {
     const el = svg(kind === "oval" ? "ellipse" : "rect", { fill: colour(back), "shape-rendering": "crispEdges" }, itemsSvg);
     if (penWidth > 0) { el.setAttribute("stroke", colour(fore)); el.setAttribute("stroke-width", penWidth); }
@@ -103,6 +103,24 @@ ll.addItem = (kind, x, y, w, h, x1, y1, x2, y2, text, back, fore, penWidth, dash
   return add(n);
 };
 ll.textWidth = textWidth;
+// A label given another text by the C++, at the place and size it worked out.
+ll.relabel = (h, text, x, y, w, hh, visible) => {
+  const n = nodes[h];
+  for (const [key, value] of [["x", x], ["y", y], ["width", w], ["height", hh]]) attr(n.el, key, value);
+  attr(n.face, "width", w); attr(n.face, "height", hh);
+  const x0 = n.centred ? w / 2 : 0, anchor = n.centred ? "middle" : "start";
+  attr(n.ink, "x", facePlaces(text, n.px, x0, anchor).x);
+  attr(n.light, "x", facePlaces(text, n.px, x0 + 1, anchor).x);
+  n.ink.textContent = n.light.textContent = text;
+  n.visible = !!visible;
+  render(n);
+};
+// A button given another caption, or hidden.
+ll.recaption = (h, text, visible) => {
+  const n = nodes[h];
+  n.actor.textContent = text;
+  styled(n.el, "display", visible ? "" : "none");
+};
 ll.lineHeight = px => { const m = metrics(px); return m.ascent + m.descent; };
 
 function place(el, x, y, w, h) {
@@ -317,13 +335,20 @@ win.addEventListener("click", e => {
 // A line's name at its head: bold, centred, in front of the panel's lines.
 ll.addPanelLabel = (x, y, w, h, text, back, fore, px) => {
   const el = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, panel.lines);
-  svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
+  const face = svg("rect", { width: w, height: h, fill: colour(back), "shape-rendering": "crispEdges" }, el);
   const ink = svg("text", { y: metrics(px).ascent, "font-size": px, "font-weight": 700,
                             fill: colour(fore), ...facePlaces(text, px, w / 2, "middle") }, el);
   ink.textContent = text;
-  const n = { kind: "panelLabel", el, x, y, visible: false };
+  const n = { kind: "panelLabel", el, face, ink, px, x, y, visible: false };
   renderPanelLabel(n);
   return add(n);
+};
+// A line's name given another text, in a box `w` wide.
+ll.renamePanelLabel = (h, text, w) => {
+  const n = nodes[h];
+  attr(n.el, "width", w); attr(n.face, "width", w);
+  attr(n.ink, "x", facePlaces(text, n.px, w / 2, "middle").x);
+  n.ink.textContent = text;
 };
 ll.addPanelLine = (x1, y1, x2, y2, rgb, width) => add(newLine(panel.lines, x1, y1, x2, y2, rgb, width, false));
 // A hidden copy of a panel line, behind every other panel line.

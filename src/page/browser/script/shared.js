@@ -64,9 +64,17 @@ const FACE = /*LL_FACE_MEASURES*/null;
 // Text measured as the face's advances add up, as the desktop measures it
 // and off the document: the same in every engine, whatever it rounds or
 // widens, bold or not, and the same when the page is made at build time.
+// A character the page's face lacks (a teacher's own name for a mover)
+// comes from the system's face: a full-width one takes an em, as every
+// Japanese face sets it, the rest half of one.
+function advanceOf(ch) {
+  const advance = FACE.advances[ch];
+  if (advance !== undefined) return advance;
+  return ch.codePointAt(0) >= 0x2E80 ? FACE.em : FACE.em / 2;
+}
 function textWidth(text, px) {
   let units = 0;
-  for (const ch of text) units += FACE.advances[ch] || 0;
+  for (const ch of text) units += advanceOf(ch);
   return units * px / FACE.em;
 }
 // Where each character of a line starts from `x`, by the face's advances,
@@ -75,7 +83,7 @@ function textWidth(text, px) {
 // wider than the desktop's.
 function faceStarts(text, px, x) {
   const starts = [];
-  for (const ch of text) { starts.push(x); x += (FACE.advances[ch] || 0) * px / FACE.em; }
+  for (const ch of text) { starts.push(x); x += advanceOf(ch) * px / FACE.em; }
   return starts;
 }
 // Text printed on a canvas, each character at its start.

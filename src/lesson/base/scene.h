@@ -67,9 +67,25 @@ struct HeadLabel {
 struct GridLine {
     int index;
 };
+// A meeting of the lines revealed: its mark on the graph and its readout,
+// the meetings in time order.
+inline constexpr int kMeetingSlots = 6;
+struct MeetingMark {
+    int index;
+};
+struct MeetingReadout {
+    int index;
+};
+// A line's 式 beside its name, by its mover.
+struct HeadEquation {
+    Figure mover;
+};
 
 // What each kind of item is, for a shell to show it by.
-enum class ItemRole { figure, line, gridLine, textBox, control, cue, headLabel, checkBox };
+enum class ItemRole {
+    figure, line, gridLine, textBox, control, cue, headLabel, checkBox,
+    meetingMark, meetingReadout, headEquation,
+};
 
 // The items of the scene, role by role, each role's in the order of its
 // enumeration.
@@ -78,8 +94,8 @@ struct ItemRange {
     int first;
     int count;
 };
-inline constexpr std::array<ItemRange, 8> kItemRanges = [] {
-    std::array<ItemRange, 8> ranges{{
+inline constexpr std::array<ItemRange, 11> kItemRanges = [] {
+    std::array<ItemRange, 11> ranges{{
         {ItemRole::figure, 0, kFigureCount},
         {ItemRole::line, 0, kLineCount},
         {ItemRole::gridLine, 0, kGridLineCount},
@@ -88,13 +104,16 @@ inline constexpr std::array<ItemRange, 8> kItemRanges = [] {
         {ItemRole::cue, 0, kCueCount},
         {ItemRole::headLabel, 0, kFigureCount},
         {ItemRole::checkBox, 0, kCheckCount},
+        {ItemRole::meetingMark, 0, kMeetingSlots},
+        {ItemRole::meetingReadout, 0, kMeetingSlots},
+        {ItemRole::headEquation, 0, kFigureCount},
     }};
     for (std::size_t i = 1; i < ranges.size(); ++i)
         ranges[i].first = ranges[i - 1].first + ranges[i - 1].count;
     return ranges;
 }();
 inline constexpr int kSceneItemCount = kItemRanges.back().first + kItemRanges.back().count;
-static_assert(kItemRanges[std::size_t(ItemRole::checkBox)].role == ItemRole::checkBox,
+static_assert(kItemRanges[std::size_t(ItemRole::headEquation)].role == ItemRole::headEquation,
               "the ranges are in the order of the roles");
 
 constexpr const ItemRange &rangeOf(ItemRole role) { return kItemRanges[std::size_t(role)]; }
@@ -106,6 +125,9 @@ constexpr int sceneItem(Control control) { return rangeOf(ItemRole::control).fir
 constexpr int sceneItem(Cue cue) { return rangeOf(ItemRole::cue).first + int(cue); }
 constexpr int sceneItem(HeadLabel label) { return rangeOf(ItemRole::headLabel).first + int(label.mover); }
 constexpr int sceneItem(Check check) { return rangeOf(ItemRole::checkBox).first + int(check); }
+constexpr int sceneItem(MeetingMark mark) { return rangeOf(ItemRole::meetingMark).first + mark.index; }
+constexpr int sceneItem(MeetingReadout readout) { return rangeOf(ItemRole::meetingReadout).first + readout.index; }
+constexpr int sceneItem(HeadEquation equation) { return rangeOf(ItemRole::headEquation).first + int(equation.mover); }
 
 constexpr const ItemRange &rangeOf(int item)
 {
@@ -122,7 +144,9 @@ constexpr int indexInRole(int item) { return item - rangeOf(item).first; }
 // top left and visibility; a line its ends, visibility, colour and width;
 // a text box its text, top left and face; a control and a row's label
 // their enabled state; a cue its visibility; a name its top left and
-// visibility; a check box its tick.
+// visibility; a check box its tick; a meeting's mark the centres of its
+// rings (two for a stretch, else both the same) and visibility; a readout
+// and a 式 their text, their box from `at` to `to` and visibility.
 struct ItemShown {
     PointF at;       // the top left; a line's first end
     PointF to;       // a line's second end

@@ -84,10 +84,14 @@ PointF placeReadouts(float width, float height, const std::vector<Box> &covered,
     PointF best{kReadoutsLeft, 0};
     float bestCost = -1;
     constexpr float kMoved = 5;
+    constexpr float kOverLabels = 8;
     for (float y = 0; y + height <= float(graph::kPanelHeight); y += kSearchStep) {
         for (float x = 0; x + width <= float(graph::kPanelWidth); x += kSearchStep) {
             const Box box{x, y, width, height};
             float cost = 0.001f * (x + y) + (last && (last->x != x || last->y != y) ? kMoved : 0);
+            // Over the axes' labels, only where the graph leaves no room.
+            if (x < kReadoutsLeft || y + height > float(graph::kStationY))
+                cost += kOverLabels;
             for (const Box &other : covered)
                 if (box.meets(other))
                     cost += 1000;

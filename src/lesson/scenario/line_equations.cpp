@@ -2,6 +2,7 @@
 
 #include "lesson/base/graph_scale.h"
 #include "lesson/problem/meetings.h"
+#include "lesson/problem/problem.h"
 #include "lesson/scenario/meeting_reveal.h"
 #include "lesson/window/look.h"
 

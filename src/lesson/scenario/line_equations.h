@@ -2,11 +2,12 @@
 
 #include "lesson/base/geometry.h"
 #include "lesson/base/scene_keeper.h"
-#include "lesson/problem/problem.h"
 
 #include <optional>
 
 namespace lesson {
+
+struct Problem;
 
 // Each line's 式 beside its name: the leg at the line's head, as the
 // textbook writes it, with its 変域.

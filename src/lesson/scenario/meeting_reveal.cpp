@@ -1,11 +1,14 @@
 #include "lesson/scenario/meeting_reveal.h"
 
 #include "lesson/base/graph_scale.h"
+#include "lesson/problem/meetings.h"
+#include "lesson/problem/problem.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lesson {
 
@@ -133,6 +136,19 @@ std::string fromTo(const std::string &from, const std::string &to)
 
 } // namespace
 
+struct MeetingReveal::RunMeetings {
+    std::vector<Trip> trips;
+    std::vector<Meeting> meetings;
+    std::string pair; // 「Ａさんとバス」
+};
+
+MeetingReveal::MeetingReveal(SceneKeeper &view, const PanelDrawing &drawing)
+    : view_(view), drawing_(drawing), run_(std::make_unique<RunMeetings>())
+{
+}
+
+MeetingReveal::~MeetingReveal() = default;
+
 std::string MeetingReveal::readoutText(const std::string &pair, int nth, const Meeting &meeting)
 {
     std::string text = pair + "　" + std::to_string(nth) + "回目\n";
@@ -153,7 +169,7 @@ bool MeetingReveal::ready(const Meeting &meeting) const
 int MeetingReveal::shownCount() const
 {
     int shown = 0;
-    while (shown < revealed_ && ready(meetings_[std::size_t(shown)]))
+    while (shown < revealed_ && ready(run_->meetings[std::size_t(shown)]))
         ++shown;
     return shown;
 }
@@ -163,17 +179,15 @@ void MeetingReveal::drawn(Scenario scenario, int minute)
     if (scenario_ != scenario && problem_) {
         scenario_ = scenario;
         revealed_ = 0;
-        meetings_.clear();
-        trips_.clear();
-        pair_.clear();
+        *run_ = {};
         const ScenarioMovers movers = moversOf(scenario);
         const auto count = int(problem_->movers.size());
         for (const int i : {movers.first, movers.second})
             if (i >= 0 && i < count)
-                trips_.push_back(tripOf(problem_->movers[std::size_t(i)], problem_->minutes));
-        if (trips_.size() == 2) {
-            meetings_ = meetingsOf(trips_[0], trips_[1]);
-            pair_ = problem_->movers[std::size_t(movers.first)].name + "と" +
+                run_->trips.push_back(tripOf(problem_->movers[std::size_t(i)], problem_->minutes));
+        if (run_->trips.size() == 2) {
+            run_->meetings = meetingsOf(run_->trips[0], run_->trips[1]);
+            run_->pair = problem_->movers[std::size_t(movers.first)].name + "と" +
                     problem_->movers[std::size_t(movers.second)].name;
         }
     }
@@ -184,7 +198,7 @@ void MeetingReveal::drawn(Scenario scenario, int minute)
 void MeetingReveal::revealNext()
 {
     const int shown = shownCount();
-    const bool more = shown < int(meetings_.size()) && shown < kMeetingSlots && ready(meetings_[std::size_t(shown)]);
+    const bool more = shown < int(run_->meetings.size()) && shown < kMeetingSlots && ready(run_->meetings[std::size_t(shown)]);
     revealed_ = more ? shown + 1 : 0;
     show();
 }
@@ -193,8 +207,7 @@ void MeetingReveal::reset()
 {
     scenario_.reset();
     drawnMinute_ = -1;
-    meetings_.clear();
-    trips_.clear();
+    *run_ = {};
     revealed_ = 0;
     show();
 }
@@ -215,7 +228,7 @@ void MeetingReveal::show()
             mark.visible = false;
             continue;
         }
-        const Meeting &meeting = meetings_[std::size_t(i)];
+        const Meeting &meeting = run_->meetings[std::size_t(i)];
         mark.at = at(meeting.from, meeting.metresFrom);
         mark.to = at(meeting.to, meeting.metresTo);
         mark.visible = true;
@@ -228,7 +241,7 @@ void MeetingReveal::show()
     std::vector<float> heights;
     float width = 0, height = 0;
     for (int i = 0; i < shown; ++i) {
-        texts.push_back(readoutText(pair_, i + 1, meetings_[std::size_t(i)]));
+        texts.push_back(readoutText(run_->pair, i + 1, run_->meetings[std::size_t(i)]));
         const std::vector<std::string_view> lines = linesOf(texts.back());
         for (const std::string_view line : lines)
             width = std::max(width, boxTextWidth(line, readoutPixels()));
@@ -239,7 +252,7 @@ void MeetingReveal::show()
     PointF topLeft{};
     if (shown > 0) {
         std::vector<Segment> lines;
-        for (const Trip &trip : trips_)
+        for (const Trip &trip : run_->trips)
             for (const TripPiece &piece : trip.pieces)
                 lines.push_back({at(piece.t0, piece.m0), at(piece.t1, piece.m1)});
         std::vector<Box> covered = valueBoxes(view_.scene());

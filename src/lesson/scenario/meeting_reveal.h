@@ -4,14 +4,15 @@
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/scenario.h"
 #include "lesson/base/scene_keeper.h"
-#include "lesson/problem/meetings.h"
-#include "lesson/problem/problem.h"
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lesson {
+
+struct Meeting;
+struct Problem;
 
 // How a revealed meeting looks, for both shells: a ring round the crossing,
 // hollow so that the crossing itself stays in view, and a readout in a box
@@ -29,6 +30,13 @@ struct MeetingLook {
     static constexpr float kReadoutLineHeight = 30; // a line of text at 18 pt
 };
 
+// Every character the readouts and the lines' 式 are written with, besides
+// the movers' names: a page that carries only the characters it shows
+// needs them. The 式's minus sign (U+2212) is not among them: the window's
+// face has none, and each shell takes it from the system's faces.
+inline constexpr const char *kMeetingCharacters =
+    "0123456789/. -m分秒回目からまで（）　並んで進む同じ所にいる y=x+≦と";
+
 // A text's width at `px` pixels, at most what the window's face takes:
 // half-width characters as 0.6 of the size, all others as the whole size.
 float boxTextWidth(std::string_view utf8, float px);
@@ -39,7 +47,10 @@ float boxTextWidth(std::string_view utf8, float px);
 // reset shows none.
 class MeetingReveal {
 public:
-    MeetingReveal(SceneKeeper &view, const PanelDrawing &drawing) : view_(view), drawing_(drawing) {}
+    MeetingReveal(SceneKeeper &view, const PanelDrawing &drawing);
+    ~MeetingReveal();
+    MeetingReveal(const MeetingReveal &) = delete;
+    MeetingReveal &operator=(const MeetingReveal &) = delete;
 
     void useProblem(const Problem &problem) { problem_ = &problem; }
     // A run of `scenario` has drawn its lines up to `minute`; another run's
@@ -53,8 +64,7 @@ public:
     // crossings away, follow it.
     void refresh() { show(); }
 
-    // The run's meetings, in time order, and how many are shown.
-    const std::vector<Meeting> &meetings() const { return meetings_; }
+    // How many of the run's meetings are shown.
     int shownCount() const;
 
     // A meeting's readout, its lines one under the other: 「Ａさんとバス　2回目」
@@ -71,9 +81,10 @@ private:
     const Problem *problem_ = nullptr;
     std::optional<Scenario> scenario_;
     int drawnMinute_ = -1;
-    std::vector<Meeting> meetings_;
-    std::vector<Trip> trips_; // the run's movers', which the readouts keep clear of
-    std::string pair_;        // 「Ａさんとバス」
+    // The run's movers' trips, which the readouts keep clear of, and their
+    // meetings in time order.
+    struct RunMeetings;
+    std::unique_ptr<RunMeetings> run_;
     int revealed_ = 0;
     std::optional<PointF> readoutsAt_; // where the readouts stand
 };

@@ -3,6 +3,7 @@
 #include "lesson/base/graph_scale.h"
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem.h"
+#include "lesson/scenario/overlays.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
 
@@ -81,8 +82,24 @@ std::vector<Box> valueBoxes(const Scene &scene)
 // The top left of the readouts, one above the other, inside the panel,
 // where they cover no ring and no value box and cross the fewest of the
 // lines: where they stood, while that is as good, else the top left.
-PointF placeReadouts(float width, float height, const std::vector<Box> &covered, const std::vector<Segment> &lines,
-                     std::optional<PointF> last)
+// The lines' names and 式 where they show: a readout over one hides what
+// the class reads the lines by.
+std::vector<Box> namesShown(const Scene &scene)
+{
+    std::vector<Box> boxes;
+    for (int i = 0; i < kFigureCount; ++i) {
+        const ItemShown &name = scene[HeadLabel{Figure(i)}];
+        if (name.visible)
+            boxes.push_back({name.at.x, name.at.y, kHeadLabels[std::size_t(i)].width, kHeadLabelHeight});
+        const ItemShown &equation = scene[HeadEquation{Figure(i)}];
+        if (equation.visible)
+            boxes.push_back({equation.at.x, equation.at.y, equation.to.x - equation.at.x, equation.to.y - equation.at.y});
+    }
+    return boxes;
+}
+
+PointF placeReadouts(float width, float height, const std::vector<Box> &covered, const std::vector<Box> &names,
+                     const std::vector<Segment> &lines, std::optional<PointF> last)
 {
     PointF best{kReadoutsLeft, 0};
     float bestCost = -1;
@@ -98,6 +115,9 @@ PointF placeReadouts(float width, float height, const std::vector<Box> &covered,
             for (const Box &other : covered)
                 if (box.meets(other))
                     cost += 1000;
+            for (const Box &name : names)
+                if (box.meets(name))
+                    cost += 50;
             for (const Segment &line : lines)
                 if (box.crossedBy(line.from, line.to))
                     cost += 10;
@@ -257,7 +277,7 @@ void MeetingReveal::show()
                 lines.push_back({at(piece.t0, piece.m0), at(piece.t1, piece.m1)});
         std::vector<Box> covered = valueBoxes(view_.scene());
         covered.insert(covered.end(), rings.begin(), rings.end());
-        topLeft = placeReadouts(width, height, covered, lines, readoutsAt_);
+        topLeft = placeReadouts(width, height, covered, namesShown(view_.scene()), lines, readoutsAt_);
     }
     readoutsAt_ = shown > 0 ? std::optional<PointF>(topLeft) : std::nullopt;
     float top = topLeft.y;

@@ -169,6 +169,8 @@ void Lesson::cycleLineNames()
     const bool names = !overlays_.namesShown() || !equations.shown();
     equations.setShown(overlays_.namesShown() && !equations.shown());
     overlays_.setNamesShown(names);
+    // The readouts make way for the names and 式.
+    overlays_.meetings().refresh();
 }
 
 } // namespace lesson

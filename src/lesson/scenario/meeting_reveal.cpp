@@ -93,7 +93,8 @@ std::vector<Box> namesShown(const Scene &scene)
             boxes.push_back({name.at.x, name.at.y, kHeadLabels[std::size_t(i)].width, kHeadLabelHeight});
         const ItemShown &equation = scene[HeadEquation{Figure(i)}];
         if (equation.visible)
-            boxes.push_back({equation.at.x, equation.at.y, equation.to.x - equation.at.x, equation.to.y - equation.at.y});
+            boxes.push_back(
+                {equation.at.x, equation.at.y, equation.to.x - equation.at.x, equation.to.y - equation.at.y});
     }
     return boxes;
 }
@@ -208,7 +209,7 @@ void MeetingReveal::drawn(Scenario scenario, int minute)
         if (run_->trips.size() == 2) {
             run_->meetings = meetingsOf(run_->trips[0], run_->trips[1]);
             run_->pair = problem_->movers[std::size_t(movers.first)].name + "と" +
-                    problem_->movers[std::size_t(movers.second)].name;
+                         problem_->movers[std::size_t(movers.second)].name;
         }
     }
     drawnMinute_ = minute;
@@ -218,7 +219,9 @@ void MeetingReveal::drawn(Scenario scenario, int minute)
 void MeetingReveal::revealNext()
 {
     const int shown = shownCount();
-    const bool more = shown < int(run_->meetings.size()) && shown < kMeetingSlots && ready(run_->meetings[std::size_t(shown)]);
+    const std::vector<Meeting> &meetings = run_->meetings;
+    const bool more =
+        shown < int(meetings.size()) && shown < kMeetingSlots && ready(meetings[std::size_t(shown)]);
     revealed_ = more ? shown + 1 : 0;
     show();
 }

@@ -536,8 +536,8 @@ ItemShown laidOutAt(Rect rect, bool visible)
 ItemShown laidOut(int item)
 {
     const std::string_view name = LessonLayout::name(item);
-    const bool grid = rangeOf(item).role == ItemRole::gridLine;
     const ItemRole role = rangeOf(item).role;
+    const bool grid = role == ItemRole::gridLine;
     if (role == ItemRole::meetingMark || role == ItemRole::meetingReadout || role == ItemRole::headEquation) {
         ItemShown hidden;
         hidden.visible = false;

@@ -176,6 +176,19 @@ private slots:
         });
         h.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
         QCOMPARE(shown, (std::vector<int>{0, 1, 2, 0, 1, 2, 3, 0, 1, 0}));
+        // Between whole minutes: given once the minute after it is drawn.
+        Harness between;
+        between.lesson.useProblem(
+            problemWith(mover("Ｂさん", 0, 4000, {stay(80)}), mover("バス", 0, 0, {move(70, 4000)})));
+        std::vector<int> betweenShown;
+        for (const int minute : {33, 34}) {
+            between.atMinute(minute, 1, [&] {
+                between.lesson.handle(kReveal);
+                betweenShown.push_back(shownReadouts(between.lesson.scene()));
+            });
+        }
+        between.lesson.handle(Command::scenario(Scenario::asanBusAutomatic));
+        QCOMPARE(betweenShown, (std::vector<int>{0, 1}));
         // Stepping back past a meeting's minute takes its mark away.
         Harness back;
         const Scene &backScene = back.lesson.scene();

@@ -70,6 +70,10 @@ forEachEngine(engine => {
         assert.ok(x > 322 + cx + RING || x + w < 322 + cx - RING || y > 90 + cy + RING || y + h < 90 + cy - RING,
                   "off the crossings");
     }
+    // As large as the value boxes' digits.
+    const sizes = await l.page.evaluate(() => ["meetingReadout(0)", "Text3"]
+      .map(id => parseFloat(getComputedStyle(document.getElementById(id)).fontSize)));
+    assert.ok(sizes[0] >= sizes[1], `readout ${sizes[0]} px, value box ${sizes[1]} px`);
     await press(l, "m");
     assert.equal(panelInk(await l.grab(), markInk), 0);
     assert.equal(await shownText(l, "meetingReadout(0)"), null);

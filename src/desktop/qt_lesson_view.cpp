@@ -5,11 +5,15 @@
 #include "desktop/lesson_window.h"
 #include "desktop/panel_surface.h"
 #include "desktop/qt_convert.h"
+#include "desktop/fonts.h"
+#include "lesson/scenario/line_equations.h"
+#include "lesson/scenario/meeting_reveal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -25,8 +29,11 @@ QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*wi
         const QString qname = QString::fromUtf8(name);
         ItemHandle &handle = items_[std::size_t(i)];
         // The grid's copies of its template are made here, hidden, in their order.
-        if (rangeOf(i).role == ItemRole::gridLine)
+        const ItemRole role = rangeOf(i).role;
+        if (role == ItemRole::gridLine)
             handle = {&surface_.lines(), &surface_.addGridLine(qname), nullptr, {}};
+        else if (role == ItemRole::meetingMark || role == ItemRole::meetingReadout || role == ItemRole::headEquation)
+            handle = addShown(i, qname);
         else if (QWidget *widget = window.control(name))
             handle = {nullptr, nullptr, widget, widget->palette().color(QPalette::Base)};
         else if (PaintedScene::Item *item = map.find(qname))
@@ -34,6 +41,44 @@ QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*wi
         else
             handle = {&surface_.lines(), surface_.lines().find(qname), nullptr, {}};
     }
+}
+
+QtLessonView::ItemHandle QtLessonView::addShown(int item, const QString &name)
+{
+    if (rangeOf(item).role == ItemRole::meetingMark) {
+        // A ring in front of the panel's lines and names, hollow.
+        PaintedScene::Item ring;
+        ring.name = name;
+        ring.kind = ItemKind::oval;
+        ring.back = Qt::transparent;
+        ring.fore = qt::colour(MeetingLook::kMark);
+        ring.penWidth = MeetingLook::kMarkWidth;
+        ring.visible = false;
+        PaintedScene::Item &first = surface_.lines().add(ring);
+        ring.name = name + QStringLiteral("end");
+        return {&surface_.lines(), &first, nullptr, {}, &surface_.lines().add(ring)};
+    }
+    auto *label = new QLabel(&surface_);
+    label->setObjectName(name);
+    const bool readout = rangeOf(item).role == ItemRole::meetingReadout;
+    label->setFont(LessonFonts::font(readout ? MeetingLook::kReadoutPoints : EquationLook::kPoints));
+    const auto css = [](Rgb colour) { return qt::colour(colour).name(); };
+    label->setStyleSheet(
+        readout ? QStringLiteral("QLabel { background: %1; color: %2; border: %3px solid %4; padding: %5px; }")
+                      .arg(css(MeetingLook::kReadoutBack), css(MeetingLook::kReadoutFore))
+                      .arg(MeetingLook::kReadoutBorderWidth)
+                      .arg(css(MeetingLook::kReadoutBorder))
+                      .arg(MeetingLook::kReadoutPadding)
+                : QStringLiteral("QLabel { background: %1; color: %2; padding: 0px %3px; }")
+                      .arg(css(EquationLook::kBack), css(EquationLook::kFore))
+                      .arg(EquationLook::kPadding));
+    label->setAlignment(readout ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+    // The pen draws through them; the value boxes lie in front.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWidget *lowestBox = window_.control(LessonLayout::name(TextBox::timeValue)))
+        label->stackUnder(lowestBox);
+    label->hide();
+    return {nullptr, nullptr, label, {}, nullptr};
 }
 
 void QtLessonView::present(const Scene &now, const Scene &before)
@@ -80,7 +125,12 @@ bool sizedToText(const QString &name)
 void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown &now)
 {
     if (handle.widget) {
-        if (role == ItemRole::textBox)
+        if (role == ItemRole::meetingReadout || role == ItemRole::headEquation) {
+            auto &label = static_cast<QLabel &>(*handle.widget);
+            label.setText(qt::text(now.text));
+            label.setGeometry(QRectF(qt::point(now.at), qt::point(now.to)).toAlignedRect());
+            label.setVisible(now.visible);
+        } else if (role == ItemRole::textBox)
             showText(static_cast<QLineEdit &>(*handle.widget), now, handle.laidOutBack);
         else if (role == ItemRole::control)
             handle.widget->setEnabled(now.enabled);
@@ -128,8 +178,23 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
             shown.rect.setSize(QSizeF(std::ceil(QFontMetricsF(shown.font).horizontalAdvance(shown.text)),
                                       QFontMetrics(shown.font).height()));
         break;
+    case ItemRole::meetingMark: {
+        const auto ringAt = [](PointF centre) {
+            const qreal r = MeetingLook::kMarkRadius + MeetingLook::kMarkWidth / 2.0;
+            return QRectF(centre.x - r, centre.y - r, 2 * r, 2 * r);
+        };
+        shown.rect = ringAt(now.at);
+        shown.visible = now.visible;
+        PaintedScene::Item end = *handle.endRing;
+        end.rect = ringAt(now.to);
+        end.visible = now.visible && now.to != now.at;
+        handle.scene->change(*handle.endRing, [&end](PaintedScene::Item &it) { it = end; });
+        break;
+    }
     case ItemRole::textBox:
-    case ItemRole::checkBox: break;
+    case ItemRole::checkBox:
+    case ItemRole::meetingReadout:
+    case ItemRole::headEquation: break;
     }
     if (shown.rect != item->rect || shown.line != item->line || shown.visible != item->visible ||
         shown.fore != item->fore || shown.penWidth != item->penWidth || shown.enabled != item->enabled ||

@@ -40,7 +40,11 @@ private:
         PaintedScene::Item *item = nullptr;
         QWidget *widget = nullptr;
         QColor laidOutBack;
+        PaintedScene::Item *endRing = nullptr; // a meeting's mark: the ring at a stretch's end
     };
+    // The meetings' marks and readouts and the lines' 式: made here, the
+    // readouts and 式 as labels, so that they are text the window tells.
+    ItemHandle addShown(int item, const QString &name);
     void show(ItemRole role, const ItemHandle &handle, const ItemShown &now);
 
     LessonWindow &window_;

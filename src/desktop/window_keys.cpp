@@ -119,6 +119,7 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
     case Qt::Key_B: return TeacherKey::b;
     case Qt::Key_H: return TeacherKey::h;
     case Qt::Key_L: return TeacherKey::l;
+    case Qt::Key_M: return TeacherKey::m;
     case Qt::Key_Delete: return TeacherKey::del;
     default: return TeacherKey::other;
     }

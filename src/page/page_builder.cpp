@@ -3,6 +3,8 @@
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
 #include "page/page_text.h"
+#include "lesson/scenario/line_equations.h"
+#include "lesson/scenario/meeting_reveal.h"
 
 #include <emscripten.h>
 
@@ -29,6 +31,13 @@ EM_JS(int, ll_add_panel_line, (float x1, float y1, float x2, float y2, int colou
 EM_JS(int, ll_add_notice, (const char *name, int x, int y, int w, int h, const char *text, int back, int fore,
                           int border, int px, int bold, int textTop), {
     return LL.addNotice(UTF8ToString(name), x, y, w, h, UTF8ToString(text), back, fore, border, px, bold, textTop);
+});
+EM_JS(int, ll_add_meeting_mark, (float radius, int width, int colour), {
+    return LL.addMeetingMark(radius, width, colour);
+});
+EM_JS(int, ll_add_panel_text, (const char *name, int px, int back, int fore, int border, int borderColour,
+                               float padX, float padY, float lineHeight), {
+    return LL.addPanelText(UTF8ToString(name), px, back, fore, border, borderColour, padX, padY, lineHeight);
 });
 EM_JS(void, ll_place_caption, (int handle, int baseline, int height, int px, int bold), {
     LL.placeCaption(handle, baseline, height, px, bold);
@@ -72,6 +81,7 @@ PageHandles PageBuilder::build()
         handles.byName[entry.name] = ll_add_panel_label(r.x, r.y, r.w, r.h, entry.text, rgb(entry.back),
                                                         rgb(entry.fore), look::pixelSize(entry.points));
     }
+    buildMeetingItems(handles);
     for (const char *choice : LessonLayout::speedChoices())
         ll_add_speed_choice(choice);
     buildFocusOrder(handles);
@@ -147,6 +157,33 @@ void PageBuilder::buildPanelLines(PageHandles &handles)
     for (const PanelLineEntry &entry : LessonLayout::panelLines()) {
         handles.byName[entry.name] = ll_add_panel_line(entry.line.from.x, entry.line.from.y, entry.line.to.x,
                                                        entry.line.to.y, rgb(entry.colour), entry.width);
+    }
+}
+
+void PageBuilder::buildMeetingItems(PageHandles &handles)
+{
+    // The rings in front of the lines' names; the readouts and 式 as text
+    // of the document, behind the value boxes.
+    for (int i = 0; i < kSceneItemCount; ++i) {
+        const char *name = LessonLayout::name(i);
+        switch (rangeOf(i).role) {
+        case ItemRole::meetingMark:
+            handles.byName[name] =
+                ll_add_meeting_mark(MeetingLook::kMarkRadius, MeetingLook::kMarkWidth, rgb(MeetingLook::kMark));
+            break;
+        case ItemRole::meetingReadout:
+            handles.byName[name] = ll_add_panel_text(
+                name, look::pixelSize(MeetingLook::kReadoutPoints), rgb(MeetingLook::kReadoutBack),
+                rgb(MeetingLook::kReadoutFore), MeetingLook::kReadoutBorderWidth, rgb(MeetingLook::kReadoutBorder),
+                MeetingLook::kReadoutPadding, MeetingLook::kReadoutPadding, MeetingLook::kReadoutLineHeight);
+            break;
+        case ItemRole::headEquation:
+            handles.byName[name] =
+                ll_add_panel_text(name, look::pixelSize(EquationLook::kPoints), rgb(EquationLook::kBack),
+                                  rgb(EquationLook::kFore), 0, 0, EquationLook::kPadding, 0, EquationLook::kHeight);
+            break;
+        default: break;
+        }
     }
 }
 

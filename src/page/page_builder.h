@@ -29,6 +29,7 @@ private:
     static void buildControl(PageHandles &handles, const ControlEntry &entry, int container);
     static void buildNotice(PageHandles &handles, const NoticeEntry &entry);
     static void buildPanelLines(PageHandles &handles);
+    static void buildMeetingItems(PageHandles &handles);
     static void buildFocusOrder(const PageHandles &handles);
 };
 

@@ -131,6 +131,7 @@ void texts()
     line(LessonLayout::runLimitNotice().button.text);
     line(InitialScreen::kDistanceUnit);
     line(InitialScreen::kTimeUnit);
+    line(kMeetingCharacters);
     line(kKeySheetTitle);
     line(kKeySheetFooter);
     for (const KeySheetLine &sheetLine : keySheet()) {

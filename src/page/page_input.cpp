@@ -69,7 +69,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         {"f", TeacherKey::f}, {"F", TeacherKey::f}, {"F1", TeacherKey::f1},
         {"F5", TeacherKey::f5}, {"F11", TeacherKey::f11}, {"Escape", TeacherKey::escape},
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
-        {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l},
+        {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l}, {"m", TeacherKey::m}, {"M", TeacherKey::m},
         {"Delete", TeacherKey::del},
     };
     for (const auto &[name, teacher] : keys) {

@@ -31,6 +31,12 @@ EM_JS(void, ll_begin_repair, (double x, double y, double w, double h), { LL.begi
 EM_JS(void, ll_end_repair, (), { LL.endRepair(); });
 EM_JS(void, ll_close, (), { LL.close(); });
 EM_JS(void, ll_set_look, (int h, int rgb, int width), { LL.setLook(h, rgb, width); });
+EM_JS(void, ll_place_mark, (int h, float x1, float y1, float x2, float y2, int visible), {
+    LL.placeMark(h, x1, y1, x2, y2, visible);
+});
+EM_JS(void, ll_place_text, (int h, const char *text, int length, float x, float y, float w, float hh, int visible), {
+    LL.placeText(h, UTF8ToString(text, length), x, y, w, hh, visible);
+});
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int w, int hh, int visible), {
     LL.relabel(h, UTF8ToString(text, length), x, y, w, hh, visible);
@@ -132,6 +138,12 @@ void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before
             relabel(h, item, now);
         break;
     case ItemRole::checkBox: ll_set_checked(h, now.checked); break;
+    case ItemRole::meetingMark: ll_place_mark(h, now.at.x, now.at.y, now.to.x, now.to.y, now.visible); break;
+    case ItemRole::meetingReadout:
+    case ItemRole::headEquation:
+        ll_place_text(h, now.text.data(), int(now.text.size()), now.at.x, now.at.y, now.to.x - now.at.x,
+                      now.to.y - now.at.y, now.visible);
+        break;
     }
 }
 

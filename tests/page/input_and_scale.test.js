@@ -400,7 +400,7 @@ forEachEngine(engine => {
                  await lesson.page.$eval("#cover", e => e.style.display), await lesson.value("Text1")]);
     }
     assert.deepEqual(seen, [[".", "#000000", "#000000", 0, "none", " 1"], ["b", "#000000", "#000000", 0, "none", " 1"],
-                            ["F1", "#000000", "#000000", 50, "none", " 1"]]);
+                            ["F1", "#000000", "#000000", 53, "none", " 1"]]);
     await lesson.page.keyboard.press("PageDown"); // uncovered, the key steps again
     await lesson.waitForWait(2);
   });

@@ -35,6 +35,7 @@ enum class CommandKind : std::int32_t {
     endRuns,           // the nesting limit's notice: every run ended, then the initial screen
     toggleCheck,       // arg: the Check whose box was clicked (but the シミュレーション box's is toggleSimulation)
     setSpeed,          // arg: the speed box's milliseconds, as speedMilliseconds reads its text
+    revealMeeting,     // M: the next meeting of the lines drawn, or, with none left, none
 };
 
 struct Command {

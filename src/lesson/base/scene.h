@@ -91,9 +91,25 @@ struct HeadLabel {
 struct GridLine {
     int index;
 };
+// A meeting of the lines revealed: its mark on the graph and its readout,
+// the meetings in time order.
+inline constexpr int kMeetingSlots = 6;
+struct MeetingMark {
+    int index;
+};
+struct MeetingReadout {
+    int index;
+};
+// A line's 式 beside its name, by its mover.
+struct HeadEquation {
+    Figure mover;
+};
 
 // What each kind of item is, for a shell to show it by.
-enum class ItemRole { figure, line, gridLine, textBox, control, cue, headLabel, checkBox, caption };
+enum class ItemRole {
+    figure, line, gridLine, textBox, control, cue, headLabel, checkBox, caption,
+    meetingMark, meetingReadout, headEquation,
+};
 
 // The items of the scene, role by role, each role's in the order of its
 // enumeration.
@@ -102,8 +118,8 @@ struct ItemRange {
     int first;
     int count;
 };
-inline constexpr std::array<ItemRange, 9> kItemRanges = [] {
-    std::array<ItemRange, 9> ranges{{
+inline constexpr std::array<ItemRange, 12> kItemRanges = [] {
+    std::array<ItemRange, 12> ranges{{
         {ItemRole::figure, 0, kFigureCount},
         {ItemRole::line, 0, kLineCount},
         {ItemRole::gridLine, 0, kGridLineCount},
@@ -113,13 +129,16 @@ inline constexpr std::array<ItemRange, 9> kItemRanges = [] {
         {ItemRole::headLabel, 0, kFigureCount},
         {ItemRole::checkBox, 0, kCheckCount},
         {ItemRole::caption, 0, kCaptionCount},
+        {ItemRole::meetingMark, 0, kMeetingSlots},
+        {ItemRole::meetingReadout, 0, kMeetingSlots},
+        {ItemRole::headEquation, 0, kFigureCount},
     }};
     for (std::size_t i = 1; i < ranges.size(); ++i)
         ranges[i].first = ranges[i - 1].first + ranges[i - 1].count;
     return ranges;
 }();
 inline constexpr int kSceneItemCount = kItemRanges.back().first + kItemRanges.back().count;
-static_assert(kItemRanges[std::size_t(ItemRole::caption)].role == ItemRole::caption,
+static_assert(kItemRanges[std::size_t(ItemRole::headEquation)].role == ItemRole::headEquation,
               "the ranges are in the order of the roles");
 
 constexpr const ItemRange &rangeOf(ItemRole role) { return kItemRanges[std::size_t(role)]; }
@@ -132,6 +151,9 @@ constexpr int sceneItem(Cue cue) { return rangeOf(ItemRole::cue).first + int(cue
 constexpr int sceneItem(HeadLabel label) { return rangeOf(ItemRole::headLabel).first + int(label.mover); }
 constexpr int sceneItem(Check check) { return rangeOf(ItemRole::checkBox).first + int(check); }
 constexpr int sceneItem(Caption caption) { return rangeOf(ItemRole::caption).first + int(caption); }
+constexpr int sceneItem(MeetingMark mark) { return rangeOf(ItemRole::meetingMark).first + mark.index; }
+constexpr int sceneItem(MeetingReadout readout) { return rangeOf(ItemRole::meetingReadout).first + readout.index; }
+constexpr int sceneItem(HeadEquation equation) { return rangeOf(ItemRole::headEquation).first + int(equation.mover); }
 
 constexpr const ItemRange &rangeOf(int item)
 {
@@ -149,7 +171,9 @@ constexpr int indexInRole(int item) { return item - rangeOf(item).first; }
 // a text box its text, top left and face; a control and a row's label
 // their enabled state; a cue its visibility; a name its top left, text,
 // width and visibility; a check box its tick; a caption its text, top left
-// and visibility.
+// and visibility; a meeting's mark the centres of its rings (two for a
+// stretch, else both the same) and visibility; a readout and a 式 their
+// text, their box from `at` to `to` and visibility.
 struct ItemShown {
     PointF at;       // the top left; a line's first end
     PointF to;       // a line's second end

@@ -256,10 +256,13 @@ void StepOverlays::showHeads(const LineTips &tips, int minute)
         const std::size_t i = names[n].mover;
         const Box box = placeBox(tips[i].head(), names[n].width, places[n]);
         view_.setHeadLabel(Figure(i), {box.x, box.y}, true);
+        equations_.place(Figure(i), tips[i].head(), RectF{box.x, box.y, box.w, box.h}, minute);
         lastPlace_[i] = places[n];
         show[i] = true;
     }
     for (std::size_t i = 0; i < show.size(); ++i) {
+        if (!show[i])
+            equations_.place(Figure(i), {}, std::nullopt, minute);
         if (!show[i] && labelShown_[i])
             view_.setHeadLabel(Figure(i), {}, false);
         if (!show[i])
@@ -286,6 +289,7 @@ void StepOverlays::setProblem(graph::Scale scale, const std::array<std::string, 
 
 void StepOverlays::reset()
 {
+    meetings_.reset();
     showHeads({}, 0);
     placed_ = view_.scene();
 }

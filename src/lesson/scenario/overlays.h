@@ -4,6 +4,8 @@
 #include "lesson/scenario/mover_position.h"
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/scene_keeper.h"
+#include "lesson/scenario/line_equations.h"
+#include "lesson/scenario/meeting_reveal.h"
 
 #include <algorithm>
 #include <array>
@@ -86,7 +88,7 @@ inline constexpr float kHeadLabelClearance = 2;
 class StepOverlays {
 public:
     StepOverlays(SceneKeeper &view, PanelDrawing &drawing, const MapGuideSpans &mapGuides)
-        : view_(view), drawing_(drawing), mapGuides_(mapGuides)
+        : view_(view), drawing_(drawing), mapGuides_(mapGuides), meetings_(view, drawing), equations_(view)
     {
     }
 
@@ -117,6 +119,10 @@ public:
     // The reset: no line, no name, and the items placed where the reset put them.
     void reset();
 
+    // The meetings revealed on the panel, and each line's 式 by its name.
+    MeetingReveal &meetings() { return meetings_; }
+    LineEquations &equations() { return equations_; }
+
     // Each overlay's items as last placed, ticked or not.
     const Scene &placed() const { return placed_; }
     // A minute shown again: the ticked overlays as `placed` held them then.
@@ -141,6 +147,8 @@ private:
     // that place is clear. -1: not shown.
     std::array<int, kFigureCount> lastPlace_{-1, -1, -1};
     Scene placed_;
+    MeetingReveal meetings_;
+    LineEquations equations_;
 };
 
 } // namespace lesson

@@ -118,6 +118,7 @@ void ScenarioRuns::wait(Run &run, Pace pace, int lastMinute)
     // Something new is on the screen: no run that ended before can be
     // stepped back into.
     ended_.reset();
+    overlays_.meetings().drawn(run.scenario, clock_.minute());
     recordFrame(run);
     waitAtFrame(run, pace, lastMinute);
 }
@@ -157,6 +158,7 @@ void ScenarioRuns::showFrame(Run &run)
     if (view_.isChecked(Check::trace))
         drawing_.keepTraces(frame.traces);
     overlays_.showHeads(run.points.tips, frame.minute);
+    overlays_.meetings().drawn(run.scenario, frame.minute);
 }
 
 void ScenarioRuns::enterLoop(Run &run, int firstMinute, int lastMinute)

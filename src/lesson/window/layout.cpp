@@ -512,6 +512,20 @@ const char *LessonLayout::gridLineName(int index)
     return index >= 0 && index <= kGridLineCount ? kGridLineNames[std::size_t(index)] : nullptr;
 }
 
+namespace {
+
+// The meetings' marks and readouts and the lines' 式, made by each shell
+// for the scene's items, hidden until shown.
+constexpr std::array<const char *, kMeetingSlots> kMeetingMarkNames = {
+    "meetingMark(0)", "meetingMark(1)", "meetingMark(2)", "meetingMark(3)", "meetingMark(4)", "meetingMark(5)"};
+constexpr std::array<const char *, kMeetingSlots> kMeetingReadoutNames = {
+    "meetingReadout(0)", "meetingReadout(1)", "meetingReadout(2)",
+    "meetingReadout(3)", "meetingReadout(4)", "meetingReadout(5)"};
+constexpr std::array<const char *, kFigureCount> kHeadEquationNames = {"headEquation(0)", "headEquation(1)",
+                                                                       "headEquation(2)"};
+
+} // namespace
+
 const char *LessonLayout::name(int item)
 {
     const int i = indexInRole(item);
@@ -525,6 +539,9 @@ const char *LessonLayout::name(int item)
     case ItemRole::headLabel: return kHeadLabelEntries[std::size_t(i)].name;
     case ItemRole::checkBox: return name(Check(i));
     case ItemRole::caption: return name(Caption(i));
+    case ItemRole::meetingMark: return kMeetingMarkNames[std::size_t(i)];
+    case ItemRole::meetingReadout: return kMeetingReadoutNames[std::size_t(i)];
+    case ItemRole::headEquation: return kHeadEquationNames[std::size_t(i)];
     }
     return "";
 }
@@ -562,7 +579,13 @@ ItemShown laidOutAt(Rect rect, bool visible)
 ItemShown laidOut(int item)
 {
     const std::string_view name = LessonLayout::name(item);
-    const bool grid = rangeOf(item).role == ItemRole::gridLine;
+    const ItemRole role = rangeOf(item).role;
+    const bool grid = role == ItemRole::gridLine;
+    if (role == ItemRole::meetingMark || role == ItemRole::meetingReadout || role == ItemRole::headEquation) {
+        ItemShown hidden;
+        hidden.visible = false;
+        return hidden;
+    }
     if (const PaintedItem *painted = byName(kWindowItems, name)) {
         if (painted->kind == ItemKind::line)
             return laidOutLine(painted->line, painted->fore, painted->penWidth, painted->visible);

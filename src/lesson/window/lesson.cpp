@@ -29,6 +29,8 @@ Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
                                            maxRunDepth > 0 ? maxRunDepth : ScenarioRuns::kMaxDepth))
 {
     clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
+    overlays_.meetings().useProblem(problem_);
+    overlays_.equations().useProblem(problem_);
 }
 
 Lesson::~Lesson() = default;
@@ -71,7 +73,8 @@ void Lesson::handle(const Command &command)
     case K::redoInk: memo_.redo(); break;
     case K::clearInk: memo_.clearInk(); break;
     case K::toggleTrace: toggleTrace(); break;
-    case K::toggleLineNames: overlays_.setNamesShown(!overlays_.namesShown()); break;
+    case K::toggleLineNames: cycleLineNames(); break;
+    case K::revealMeeting: overlays_.meetings().revealNext(); break;
     case K::toggleCheck:
         if (command.arg >= 0 && command.arg < kCheckCount)
             toggleCheck(Check(command.arg));
@@ -159,7 +162,18 @@ void Lesson::toggleTrace()
     // The names would give the lines away: they hide with them.
     drawing_.showTraces(!hide);
     overlays_.refreshHeads();
+    overlays_.meetings().refresh();
     view_.setCueVisible(Cue::traceHidden, hide);
+}
+
+void Lesson::cycleLineNames()
+{
+    LineEquations &equations = overlays_.equations();
+    const bool names = !overlays_.namesShown() || !equations.shown();
+    equations.setShown(overlays_.namesShown() && !equations.shown());
+    overlays_.setNamesShown(names);
+    // The readouts make way for the names and 式.
+    overlays_.meetings().refresh();
 }
 
 } // namespace lesson

@@ -78,6 +78,8 @@ private:
     void toggleCheck(Check check);
     void quit();
     void togglePause();
+    // L: the lines' names, then each with its 式, then neither.
+    void cycleLineNames();
     // H: the trace hidden, then shown again as it stands.
     void toggleTrace();
     // PageUp: the innermost waiting run one minute back, if it can go; else

@@ -22,9 +22,10 @@ constexpr std::array kKeySheet = {
     KeySheetLine{"2本指・3本指タップ", "取り消し・やり直し（タッチ画面）", "undo, redo on a touch screen"},
     KeySheetLine{"Delete", "書いた線を全部消す", "clear all ink (Ctrl+Z restores)"},
     KeySheetLine{"H", "グラフの線を隠す・見せる", "hide or show the graph's lines"},
-    KeySheetLine{"L", "線に名前を付ける", "name each line"},
+    KeySheetLine{"L", "線の名前 → 名前と式 → 消す", "line names, then with each 式, then off"},
     KeySheetLine{"Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
     KeySheetLine{"F1", "このキー一覧", "this sheet"},
+    KeySheetLine{"M", "出会いを1つずつ表示（全部で消す）", "reveal the next meeting; then hide all"},
 };
 
 constexpr const char *nameOf(PresenterAction action)
@@ -93,6 +94,7 @@ KeyAction keyAction(const KeyPress &press)
     case K::del: return once(A::send(CommandKind::clearInk));
     case K::h: return once(A::send(CommandKind::toggleTrace));
     case K::l: return once(A::send(CommandKind::toggleLineNames));
+    case K::m: return once(A::send(CommandKind::revealMeeting));
     default: return A::usual();
     }
 }

@@ -20,6 +20,7 @@ enum class TeacherKey {
     copy,            // Ctrl+C
     undo,            // Ctrl+Z
     redo,            // Ctrl+Y, Ctrl+Shift+Z
+    m,
 };
 
 // What the shell does itself when a key asks for it: the presenter's

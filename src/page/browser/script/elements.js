@@ -65,6 +65,8 @@ function renderPanelLabel(n) {
 function render(n) {
   if (n.kind === "line") renderLine(n);
   else if (n.kind === "panelLabel") renderPanelLabel(n);
+  else if (n.kind === "mark") renderMark(n);
+  else if (n.kind === "panelText") renderPanelText(n);
   else if (n.kind === "label") renderLabel(n);
   else if (n.kind === "notice") styled(n.el, "display", n.visible ? "" : "none");
   else if (n.kind === "control") renderControl(n);
@@ -350,6 +352,40 @@ ll.renamePanelLabel = (h, text, w) => {
   attr(n.ink, "x", facePlaces(text, n.px, w / 2, "middle").x);
   n.ink.textContent = text;
 };
+// A meeting's mark: a hollow ring round the crossing, and a second at a
+// stretch's end, in front of the lines' names.
+ll.addMeetingMark = (radius, width, rgb) => {
+  const el = svg("g", { fill: "none", stroke: colour(rgb), "stroke-width": width }, panel.lines);
+  const rings = [svg("circle", { r: radius }, el), svg("circle", { r: radius }, el)];
+  const n = { kind: "mark", el, rings, x1: 0, y1: 0, x2: 0, y2: 0, visible: false };
+  renderMark(n);
+  return add(n);
+};
+function renderMark(n) {
+  attr(n.rings[0], "cx", n.x1); attr(n.rings[0], "cy", n.y1);
+  attr(n.rings[1], "cx", n.x2); attr(n.rings[1], "cy", n.y2);
+  styled(n.rings[1], "display", n.x1 !== n.x2 || n.y1 !== n.y2 ? "" : "none");
+  styled(n.el, "display", n.visible ? "" : "none");
+}
+// A readout or a line's 式: text of the document, as the value boxes' are,
+// in its box in the panel, behind the value boxes.
+ll.addPanelText = (name, px, back, fore, border, borderRgb, padX, padY, lineHeight) => {
+  const el = element("div");
+  el.id = name;
+  el.className = "panel-text";
+  Object.assign(el.style, { fontSize: px + "px", lineHeight: lineHeight + "px", background: colour(back),
+                            color: colour(fore), border: border ? `${border}px solid ${colour(borderRgb)}` : "0",
+                            padding: `${padY}px ${padX}px`, display: "none" });
+  panel.inside.insertBefore(el, panel.lines.nextSibling);
+  const n = { kind: "panelText", el, text: "", x: 0, y: 0, w: 0, h: 0, visible: false };
+  return add(n);
+};
+function renderPanelText(n) {
+  if (changed(n.el, "text", n.text)) n.el.textContent = n.text;
+  styled(n.el, "left", n.x + "px"); styled(n.el, "top", n.y + "px");
+  styled(n.el, "width", n.w + "px"); styled(n.el, "height", n.h + "px");
+  styled(n.el, "display", n.visible ? "" : "none");
+}
 ll.addPanelLine = (x1, y1, x2, y2, rgb, width) => add(newLine(panel.lines, x1, y1, x2, y2, rgb, width, false));
 // A hidden copy of a panel line, behind every other panel line.
 ll.copyLine = h => {

@@ -95,6 +95,16 @@ ll.setWidth = (h, w) => { const n = nodes[h]; n.width = w; touch(n); };
 ll.setLook = (h, rgb, w) => { const n = nodes[h]; n.stroke = colour(rgb); n.width = w; touch(n); };
 // A line's name: its top left in the panel, and whether it shows.
 ll.placeItem = (h, x, y, v) => { const n = nodes[h]; n.x = x; n.y = y; n.visible = !!v; touch(n); };
+ll.placeMark = (h, x1, y1, x2, y2, v) => {
+  const n = nodes[h];
+  Object.assign(n, { x1, y1, x2, y2, visible: !!v });
+  touch(n);
+};
+ll.placeText = (h, text, x, y, w, hh, v) => {
+  const n = nodes[h];
+  Object.assign(n, { text, x, y, w, h: hh, visible: !!v });
+  touch(n);
+};
 ll.setValue = (h, text) => { const n = nodes[h]; n.text = text; touch(n); };
 // A text box's face: a colour, or below 0 its own face as first laid out.
 ll.setBack = (h, rgb) => {

@@ -70,7 +70,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         {"F5", TeacherKey::f5}, {"F11", TeacherKey::f11}, {"Escape", TeacherKey::escape},
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
         {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l},
-        {"Delete", TeacherKey::del},
+        {"Delete", TeacherKey::del}, {"e", TeacherKey::e}, {"E", TeacherKey::e},
     };
     for (const auto &[name, teacher] : keys) {
         if (name == key)

@@ -134,6 +134,8 @@ const presenter = {
   keySheet: () => showCover(true),
   uncover: () => { cover.style.display = "none"; },
   copyPicture: () => copyPicture(),
+  problemEditor: () => editor.open(),
+  closeProblemEditor: () => editor.close(),
 };
 for (const name of LESSON.presenterActions)
   if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);

@@ -29,7 +29,7 @@ constexpr std::array kFields{
     FormFieldEntry{F::startMetres, "startMetres", "出発の場所", InputKind::number, 90, "m", {}},
     FormFieldEntry{F::legKind, "legKind", "区間の種類", InputKind::choice, 90, "", kLegKinds},
     FormFieldEntry{F::legUnit, "legUnit", "速さの単位", InputKind::choice, 100, "", kSpeedUnits},
-    FormFieldEntry{F::legSpeed, "legSpeed", "速さ", InputKind::number, 70, "", {}},
+    FormFieldEntry{F::legSpeed, "legSpeed", "速さ", InputKind::number, 70, "で", {}},
     FormFieldEntry{F::legTo, "legTo", "行き先", InputKind::number, 90, "m まで", {}},
     FormFieldEntry{F::legStay, "legStay", "止まる時間", InputKind::number, 70, "分", {}},
 };

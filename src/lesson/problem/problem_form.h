@@ -77,7 +77,7 @@ struct ProblemFormLook {
     static constexpr int kGraphHeight = 220;
     static constexpr Rgb kGraphBack = Rgb::hex(0x004000);
     static constexpr Rgb kGraphAxes = Rgb::hex(0xC0C0C0);
-    static constexpr RectF kGraphPlot{44, 14, 262, 180};
+    static constexpr RectF kGraphPlot{60, 14, 246, 180};
     static constexpr int kGraphLineWidth = 2;
 };
 

@@ -35,6 +35,8 @@ enum class CommandKind : std::int32_t {
     endRuns,           // the nesting limit's notice: every run ended, then the initial screen
     toggleCheck,       // arg: the Check whose box was clicked (but the シミュレーション box's is toggleSimulation)
     setSpeed,          // arg: the speed box's milliseconds, as speedMilliseconds reads its text
+    useShellProblem,   // the problem the shell holds (its editor's) to the window: the shell itself
+                       // hands it to Lesson::useProblem, as a problem cannot travel in a command
 };
 
 struct Command {

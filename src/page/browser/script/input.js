@@ -153,7 +153,8 @@ document.addEventListener("keydown", e => {
   ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
                   repeat: e.repeat, typing: !!box && !box.readOnly,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
-                  covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen() };
+                  covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen(),
+                  editorOpen: editor.isOpen() };
   if (ll.module._ll_key()) e.preventDefault();
   else speedList.key(e);
 });

@@ -4,6 +4,7 @@
 // puts the problem in the window.
 
 #include "shell_fixture.h"
+#include "desktop/presenter_screen.h"
 #include "desktop/problem_editor.h"
 #include "lesson/problem/designed_problem.h"
 #include "lesson/problem/problem_format.h"
@@ -172,6 +173,41 @@ private slots:
             QVERIFY(!editorOf(shell)->isVisible());
             QVERIFY(shell.lesson.problem() == designedProblem());
         }
+    }
+
+    // Started while a manual run waits for 「次」: the run ends, and the
+    // window shows the new problem at its initial screen.
+    void startedDuringARun()
+    {
+        Shell shell;
+        bool started = false;
+        when(&shell.window, [&shell] { return shell.lesson.runDepth() > 0; }, [&] {
+            openEditor(shell);
+            retype(shell, {F::minutes}, "90");
+            press(shell, QStringLiteral("start"));
+            started = true;
+        });
+        shell.click("a2");
+        QVERIFY(started);
+        QCOMPARE(shell.lesson.runDepth(), 0);
+        QCOMPARE(shell.lesson.problem().minutes, 90);
+        QCOMPARE(shell.find<QLineEdit>("Text1")->text(), QStringLiteral("0"));
+    }
+
+    // Full screen, the editor comes up over the scaled window and takes its keys.
+    void fullScreen()
+    {
+        Shell shell;
+        shell.window.presenter().enterFullScreen();
+        QVERIFY(shell.window.presenter().fullScreen());
+        openEditor(shell);
+        retype(shell, {F::roadMetres}, "4500");
+        retype(shell, {F::legTo, 2, 0}, "4500");
+        retype(shell, {F::legTo, 2, 4}, "4500");
+        press(shell, QStringLiteral("start"));
+        QVERIFY(!editorOf(shell)->isVisible());
+        QCOMPARE(shell.lesson.problem().roadMetres, Exact(4500));
+        QVERIFY(shell.window.presenter().fullScreen());
     }
 };
 

@@ -58,7 +58,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_pen_over_boxes()
 
 extern "C" void ll_fit();
 
-const lesson::Problem &ll_window_problem() { return page->lesson->problem(); }
+const lesson::Problem &lesson::web::windowProblem() { return page->lesson->problem(); }
 
 int main()
 {

@@ -25,8 +25,6 @@ EM_JS(char *, ll_editor_typed_text, (), {
     return copy;
 });
 EM_JS(void, ll_editor_post, (int kind), { LL.post(kind, 0); });
-// The window's problem, as the lesson holds it (main.cpp).
-const lesson::Problem &ll_window_problem();
 
 namespace lesson::web {
 namespace {
@@ -130,7 +128,7 @@ using lesson::web::form;
 // E, or the key's entry in a menu: the editor filled with the window's problem.
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_editor_open()
 {
-    form.emplace(ll_window_problem());
+    form.emplace(lesson::web::windowProblem());
     lesson::web::show(true);
 }
 

@@ -15,4 +15,7 @@ namespace lesson::web {
 // window, taken once by the command's dispatch.
 std::optional<Problem> takeEditedProblem();
 
+// The window's problem, as the lesson holds it (main.cpp).
+const Problem &windowProblem();
+
 } // namespace lesson::web

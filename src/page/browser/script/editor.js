@@ -69,20 +69,23 @@ const editor = (() => {
     const look = state.look;
     root.replaceChildren();
     inputs = []; messages = []; rows = [];
-    root.style.cssText = "position: fixed; left: 50%; top: 50%; transform: translate(-50%, -50%); z-index: 10;" +
+    // Centred on the screen; the movers' rows scroll between the problem's
+    // fields and the buttons, which stay in sight, as on the desktop.
+    root.style.cssText = "position: fixed; inset: 0; margin: auto; z-index: 10; display: flex; flex-direction: column;" +
       "box-sizing: border-box; width: " + look.width + "px; height: " + look.height + "px; max-width: 100vw; max-height: 100vh;" +
-      "overflow: auto; padding: 8px 12px; background: " + look.back + "; color: " + look.text + "; font: " + look.points +
+      "overflow: hidden; padding: 8px 12px; background: " + look.back + "; color: " + look.text + "; font: " + look.points +
       "pt sans-serif; border: 1px solid #808080; -webkit-user-select: text; user-select: text; touch-action: auto;";
-    make("h2", { id: "editor-heading", text: look.title }, root, "margin: 0 0 6px; font-size: 1.3em;");
-    const head = make("div", {}, root, "display: flex; gap: 12px;");
+    make("h2", { id: "editor-heading", text: look.title }, root, "margin: 0 0 6px; font-size: 1.3em; flex: none;");
+    const head = make("div", {}, root, "display: flex; gap: 12px; flex: none;");
     const general = make("div", {}, head, "flex: 1;");
     const byMover = state.fields.filter(f => f.mover < 0);
     for (const f of byMover) field(f, make("div", {}, general), true);
     const graphColumn = make("figure", {}, head, "margin: 0;");
     make("figcaption", { text: look.graphCaption }, graphColumn);
     graphBox = make("div", { id: "editor-graph", role: "img", "aria-label": look.graphCaption }, graphColumn);
+    const movers = make("div", { id: "editor-movers" }, root, "flex: 1; min-height: 0; overflow: auto; border: 1px solid #c0c0c0; padding: 0 6px;");
     state.movers.forEach((mover, m) => {
-      const box = make("fieldset", {}, root, "margin: 6px 0; padding: 4px 8px;");
+      const box = make("fieldset", {}, movers, "margin: 6px 0; padding: 4px 8px;");
       make("legend", { text: mover.caption }, box);
       const start = make("div", {}, box);
       for (const f of state.fields.filter(f => f.mover === m && f.leg < 0)) field(f, start, true);
@@ -95,8 +98,8 @@ const editor = (() => {
         button("removeLeg", row, m, k, mover.canRemoveLeg);
       }
     });
-    button("addMover", root, -1, -1, state.canAddMover);
-    const bottom = make("div", {}, root, "display: flex; align-items: center; gap: 4px; margin-top: 8px;");
+    button("addMover", movers, -1, -1, state.canAddMover).style.margin = "0 0 6px";
+    const bottom = make("div", {}, root, "display: flex; align-items: center; gap: 4px; margin-top: 8px; flex: none;");
     summary = make("span", { id: "editor-summary", "aria-live": "polite" }, bottom, "flex: 1; color: " + look.fault + ";");
     // The sharing sheet is yet to come: its button stands, disabled.
     button("share", bottom, -1, -1, false);

@@ -120,4 +120,20 @@ forEachEngine(engine => {
     assert.equal(await shown(), false);
     assert.deepEqual(await l.errors(), []);
   });
+
+  // Started while a manual run waits for 「次」: the run ends, and the
+  // window stands at its initial screen with the new problem.
+  test("a problem started inside a waiting run", async () => {
+    await l.click("a2");
+    await l.waitForWait(1);
+    await openEditor();
+    await type("90", "minutes");
+    await press("editor-start");
+    assert.equal(await l.page.evaluate(() => { LL.flush(); return document.getElementById("Text1").value; }), "0");
+    assert.equal(await l.page.evaluate(() => LL.wake), null);
+    await openEditor();
+    assert.equal(await value("minutes"), "90");
+    await press("editor-restore");
+    assert.deepEqual(await l.errors(), []);
+  });
 });

@@ -142,6 +142,20 @@ private slots:
         QCOMPARE(form.text({F::legUnit, 0, 0}), std::string("km"));
     }
 
+    // A paste longer than any file is cut to a file's size, whole characters kept.
+    void typedTextIsBounded()
+    {
+        ProblemForm form(designedProblem());
+        std::string paste = "a";
+        for (std::size_t i = 0; i < ProblemLimits::kFileBytes; i += 3)
+            paste += "文";
+        form.type({F::text}, paste);
+        const std::string &kept = form.text({F::text});
+        QCOMPARE(kept.size(), ProblemLimits::kFileBytes);
+        QCOMPARE(kept.substr(kept.size() - 3), std::string("文"));
+        QCOMPARE(form.fault({F::text}), std::string("0 文字から 2000 文字までにしてください。"));
+    }
+
     // A leg turned into a stay and back keeps what was typed for either.
     void switchingKindLosesNothing()
     {

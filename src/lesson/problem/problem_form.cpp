@@ -168,6 +168,14 @@ void ProblemForm::type(const FieldId &id, std::string text)
         if (!known)
             return;
     }
+    // Typed text is bounded as a file is: what a file could not hold is
+    // dropped, at a character's boundary.
+    if (text.size() > Limits::kFileBytes) {
+        std::size_t end = Limits::kFileBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+    }
     slot(id) = std::move(text);
 }
 

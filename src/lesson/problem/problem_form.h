@@ -123,6 +123,7 @@ public:
     bool exists(const FieldId &id) const;
     const std::string &text(const FieldId &id) const;
     // A choice takes one of its values only; anything else is left as was.
+    // A text longer than a whole problem file is cut there.
     void type(const FieldId &id, std::string text);
     // Whether the field counts: a leg's speed, unit and place for a move,
     // its minutes for a stay. A field not in use keeps its text.

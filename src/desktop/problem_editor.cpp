@@ -70,6 +70,7 @@ ProblemEditor::ProblemEditor(QWidget *parent, std::function<void(Problem)> start
     resize(Look::kWidth, Look::kHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour(Look::kBack));
+    palette.setColor(QPalette::WindowText, colour(Look::kText));
     setPalette(palette);
     build();
 }

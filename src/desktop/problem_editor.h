@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;

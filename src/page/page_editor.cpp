@@ -82,10 +82,9 @@ void show(bool rebuild)
     for (const FormButtonEntry &button : formButtons())
         buttons[button.key] = {{"index", int(button.button)}, {"text", button.text}};
     state["buttons"] = buttons;
-    state["look"] = {{"title", Look::kTitle}, {"problem", Look::kProblemSection}, {"road", Look::kRoadSection},
-                     {"graphCaption", Look::kGraphCaption}, {"width", Look::kWidth}, {"height", Look::kHeight},
-                     {"back", css(Look::kBack)}, {"text", css(Look::kText)}, {"fault", css(Look::kFault)},
-                     {"points", Look::kPoints}, {"messageWidth", Look::kMessageWidth}};
+    state["look"] = {{"title", Look::kTitle}, {"graphCaption", Look::kGraphCaption}, {"width", Look::kWidth},
+                     {"height", Look::kHeight}, {"back", css(Look::kBack)}, {"text", css(Look::kText)},
+                     {"fault", css(Look::kFault)}, {"points", Look::kPoints}};
     const FormGraph graph = form->graph();
     Json lines = Json::array();
     for (const FormGraphLine &line : graph.lines) {

@@ -58,18 +58,13 @@ struct FormButtonEntry {
 // The editor's look and its texts, for both shells.
 struct ProblemFormLook {
     static constexpr const char *kTitle = "問題をつくる";
-    static constexpr const char *kProblemSection = "問題";
-    static constexpr const char *kRoadSection = "道と時間";
     static constexpr const char *kGraphCaption = "グラフ（打ったとおり）";
-    static constexpr const char *kLegsCaption = "区間";
-    static constexpr const char *kStartCaption = "出発";
     // Over the lesson window, which it covers but for a margin.
     static constexpr int kWidth = 980;
     static constexpr int kHeight = 630;
     static constexpr Rgb kBack = Rgb::hex(0xF0F0F0);
     static constexpr Rgb kText = Rgb::hex(0x000000);
     static constexpr Rgb kFault = Rgb::hex(0xC00000);
-    static constexpr int kMessageWidth = 300;
     static constexpr double kPoints = 11;
     // The small graph: its size, its back and its frame, and where the
     // axes stand in it.

@@ -78,8 +78,7 @@ const editor = (() => {
     make("h2", { id: "editor-heading", text: look.title }, root, "margin: 0 0 6px; font-size: 1.3em; flex: none;");
     const head = make("div", {}, root, "display: flex; gap: 12px; flex: none;");
     const general = make("div", {}, head, "flex: 1;");
-    const byMover = state.fields.filter(f => f.mover < 0);
-    for (const f of byMover) field(f, make("div", {}, general), true);
+    for (const f of state.fields.filter(f => f.mover < 0)) field(f, make("div", {}, general), true);
     const graphColumn = make("figure", {}, head, "margin: 0;");
     make("figcaption", { text: look.graphCaption }, graphColumn);
     graphBox = make("div", { id: "editor-graph", role: "img", "aria-label": look.graphCaption }, graphColumn);

@@ -1,5 +1,7 @@
 #include "desktop/lesson_window.h"
 
+#include "desktop/problem_editor.h"
+
 #include "lesson/scenario/speed_text.h"
 #include "lesson/window/lesson.h"
 #include "desktop/control_factory.h"
@@ -229,6 +231,18 @@ void LessonWindow::attach(Lesson &lesson)
             control<QAbstractButton>(button->name)->click();
         else
             send(command);
+    });
+
+    // The editor puts the problem it is given in the window, at its initial screen.
+    editor_ = new ProblemEditor(this, [this](Problem problem) {
+        if (lesson_ && !stopped_)
+            lesson_->useProblem(std::move(problem));
+    });
+    keys_->setEditor([this](bool open) {
+        if (open)
+            editor_->open(lesson_->problem());
+        else
+            editor_->reject();
     });
 
     PanelSurface *panelSurface = surface();

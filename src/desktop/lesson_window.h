@@ -13,6 +13,7 @@ class GraphPanel;
 class Lesson;
 class PanelSurface;
 class PresenterScreen;
+class ProblemEditor;
 class WindowKeys;
 
 // The lesson window: its controls from the layout table, and its
@@ -37,6 +38,8 @@ public:
     PaintedScene &scene() { return scene_; }
     // Full screen, the black screen and the key sheet.
     PresenterScreen &presenter() const { return *presenter_; }
+    // The problem editor (E), once the window is attached to its lesson.
+    ProblemEditor *problemEditor() const { return editor_; }
 
     // A control of the layout by its name.
     template <class W = QWidget>
@@ -66,6 +69,7 @@ private:
     Lesson *lesson_ = nullptr;
     PresenterScreen *presenter_ = nullptr;
     WindowKeys *keys_ = nullptr;
+    ProblemEditor *editor_ = nullptr;
     bool stopped_ = false;
 };
 

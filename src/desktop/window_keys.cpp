@@ -87,6 +87,11 @@ void WindowKeys::present(PresenterAction action)
     case P::keySheet: screen_.cover(ScreenCover::Kind::keySheet); break;
     case P::uncover: screen_.uncover(); break;
     case P::copyPicture: copyWindowPicture(); break;
+    case P::problemEditor:
+    case P::closeProblemEditor:
+        if (editor_)
+            editor_(action == P::problemEditor);
+        break;
     }
 }
 
@@ -120,6 +125,7 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
     case Qt::Key_H: return TeacherKey::h;
     case Qt::Key_L: return TeacherKey::l;
     case Qt::Key_M: return TeacherKey::m;
+    case Qt::Key_E: return TeacherKey::e;
     case Qt::Key_Delete: return TeacherKey::del;
     default: return TeacherKey::other;
     }

@@ -28,6 +28,8 @@ public:
 
     // Where the keys' commands for the lesson go.
     void setSend(std::function<void(const Command &)> send) { send_ = std::move(send); }
+    // Who opens (true) and closes the problem editor.
+    void setEditor(std::function<void(bool)> editor) { editor_ = std::move(editor); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,6 +44,7 @@ private:
     QWidget &window_;
     PresenterScreen &screen_;
     std::function<void(const Command &)> send_;
+    std::function<void(bool)> editor_;
 };
 
 } // namespace lesson

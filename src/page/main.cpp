@@ -5,6 +5,7 @@
 #include "lesson/window/lesson.h"
 #include "lesson/window/screen_fit.h"
 #include "page/page_builder.h"
+#include "page/page_editor.h"
 #include "page/web_event_pump.h"
 #include "page/web_lesson_view.h"
 
@@ -57,12 +58,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_pen_over_boxes()
 
 extern "C" void ll_fit();
 
+const lesson::Problem &lesson::web::windowProblem() { return page->lesson->problem(); }
+
 int main()
 {
     ll_fit();         // the window's scale before anything is built or drawn at it
     page = new Page; // lives as long as the page
     page->pump = std::make_unique<lesson::web::WebEventPump>(
-        [](const lesson::Command &command) { page->lesson->handle(command); },
+        [](const lesson::Command &command) {
+            if (command.kind != lesson::CommandKind::useShellProblem)
+                page->lesson->handle(command);
+            else if (std::optional<lesson::Problem> problem = lesson::web::takeEditedProblem())
+                page->lesson->useProblem(std::move(*problem));
+        },
         [] { return page->lesson->runDepth(); });
     // Runs nest as deep as on the desktop: each nested run waits on stacks
     // of its own (the pump's fibers), so the browser's stack holds only one

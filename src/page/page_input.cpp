@@ -21,7 +21,8 @@ EM_JS(void, ll_post, (int kind, int arg), { LL.post(kind, arg); });
 EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
     const k = LL.keyPress;
     stringToUTF8(k.key, name, size);
-    [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen, k.listOpen]
+    [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen, k.listOpen,
+     k.editorOpen]
         .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
 });
 EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
@@ -70,7 +71,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         {"F5", TeacherKey::f5}, {"F11", TeacherKey::f11}, {"Escape", TeacherKey::escape},
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
         {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l}, {"m", TeacherKey::m}, {"M", TeacherKey::m},
-        {"Delete", TeacherKey::del},
+        {"Delete", TeacherKey::del}, {"e", TeacherKey::e}, {"E", TeacherKey::e},
     };
     for (const auto &[name, teacher] : keys) {
         if (name == key)
@@ -104,9 +105,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
 {
     using namespace lesson;
     char name[32] = {};
-    int flags[10] = {};
+    int flags[11] = {};
     ll_key_press(name, int(sizeof name), flags);
-    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen, listOpen] = flags;
+    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen, listOpen, editorOpen] = flags;
     KeyPress press;
     press.key = web::teacherKey(name, ctrl, alt, meta, shift);
     press.repeat = repeat;
@@ -115,6 +116,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
     press.covered = covered;
     press.fullScreen = fullScreen;
     press.listOpen = listOpen;
+    press.editorOpen = editorOpen;
     const KeyAction action = keyAction(press);
     switch (action.use) {
     case KeyAction::Use::usual: return 0;

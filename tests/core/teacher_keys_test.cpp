@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(lesson::KeyAction)
 namespace {
 
 // A value box takes no typing, but its figures can be selected.
-enum Where { elsewhere, typing, typingWithSelection, inOpenList, valueBoxWithSelection };
+enum Where { elsewhere, typing, typingWithSelection, inOpenList, valueBoxWithSelection, inEditor };
 
 } // namespace
 
@@ -79,6 +79,15 @@ private slots:
         QTest::newRow("Delete on a value box's figures") << K::del << int(valueBoxWithSelection) << false << false << clearInk;
         QTest::newRow("Ctrl+Z on a value box's figures") << K::undo << int(valueBoxWithSelection) << false << false << undo;
         QTest::newRow("any other key") << K::other << int(elsewhere) << false << false << usual;
+        const A editor = A::show(P::problemEditor), closeEditor = A::show(P::closeProblemEditor);
+        QTest::newRow("E opens the editor") << K::e << int(elsewhere) << false << false << editor;
+        QTest::newRow("E while typing types") << K::e << int(typing) << false << false << usual;
+        QTest::newRow("E held opens it once") << K::e << int(elsewhere) << true << false << nothing;
+        // In the editor every key types in its fields, full screen too.
+        QTest::newRow("H in the editor") << K::h << int(inEditor) << false << false << usual;
+        QTest::newRow("PageDown in the editor") << K::pageDown << int(inEditor) << false << false << usual;
+        QTest::newRow("Ctrl+Z in the editor") << K::undo << int(inEditor) << false << false << usual;
+        QTest::newRow("Esc closes the editor") << K::escape << int(inEditor) << false << true << closeEditor;
     }
     void keyAction()
     {
@@ -93,7 +102,8 @@ private slots:
                        where == typingWithSelection || where == valueBoxWithSelection,
                        false,
                        fullScreen,
-                       where == inOpenList};
+                       where == inOpenList,
+                       where == inEditor};
         QVERIFY(lesson::keyAction(press) == expected);
     }
 

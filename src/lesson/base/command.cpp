@@ -33,6 +33,7 @@ constexpr const char *nameOf(CommandKind kind)
     case K::toggleCheck: return "toggleCheck";
     case K::setSpeed: return "setSpeed";
     case K::revealMeeting: return "revealMeeting";
+    case K::useShellProblem: return "useShellProblem";
     }
     return nullptr;
 }

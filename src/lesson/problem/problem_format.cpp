@@ -1,5 +1,7 @@
 #include "lesson/problem/problem_format.h"
 
+#include "lesson/problem/problem_checks.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -25,15 +27,6 @@ struct Refusal : std::runtime_error {
 }
 
 std::string ordinal(std::size_t index) { return std::to_string(index + 1) + "番目の"; }
-
-// Characters, not bytes: the limits are what the teacher sees.
-int characterCount(const std::string &utf8)
-{
-    int count = 0;
-    for (const unsigned char byte : utf8)
-        count += (byte & 0xC0) != 0x80;
-    return count;
-}
 
 const Json &field(const Json &object, const char *key, const std::string &where)
 {
@@ -63,12 +56,8 @@ std::string text(const Json &object, const char *key, const std::string &where, 
     if (!found->is_string())
         refuse(where, "文字列（\" \" で囲んだ文字）で書いてください。");
     const std::string value = found->get<std::string>();
-    for (const unsigned char byte : value)
-        if ((byte < 0x20 && !(lines && (byte == '\n' || byte == '\t'))) || byte == 0x7F)
-            refuse(where, lines ? "制御文字は使えません。" : "改行や制御文字は使えません。");
-    const int count = characterCount(value);
-    if (count < minChars || count > maxChars)
-        refuse(where, std::to_string(minChars) + " 文字から " + std::to_string(maxChars) + " 文字までにしてください。");
+    if (const std::string fault = checks::textFault(value, minChars, maxChars, lines); !fault.empty())
+        refuse(where, fault);
     return value;
 }
 
@@ -76,39 +65,39 @@ std::string text(const Json &object, const char *key, const std::string &where, 
 // two places (62.5 is 625/10, never the binary fraction nearest it).
 Exact number(const Json &value, const std::string &where, const Exact &min, const Exact &max)
 {
-    constexpr std::int64_t kMagnitude = Limits::kRoadMetres * 100LL;
+    using checks::kMagnitude, checks::kTooLarge;
     Exact exact;
     if (value.is_number_unsigned()) {
         const auto whole = value.get<std::uint64_t>();
         if (whole > std::uint64_t(kMagnitude))
-            refuse(where, "大きすぎます。");
+            refuse(where, kTooLarge);
         exact = Exact(std::int64_t(whole));
     } else if (value.is_number_integer()) {
         const auto whole = value.get<std::int64_t>();
         if (whole < -kMagnitude || whole > kMagnitude)
-            refuse(where, "大きすぎます。");
+            refuse(where, kTooLarge);
         exact = Exact(whole);
     } else if (value.is_number_float()) {
         const double real = value.get<double>();
         if (!std::isfinite(real) || std::fabs(real) > double(kMagnitude))
-            refuse(where, "大きすぎます。");
+            refuse(where, kTooLarge);
         const double hundredths = std::round(real * 100);
         if (std::fabs(real * 100 - hundredths) > 1e-6)
-            refuse(where, "小数は第" + std::to_string(Limits::kDecimals) + "位までで書いてください。");
+            refuse(where, checks::decimalsFault());
         exact = Exact(static_cast<std::int64_t>(hundredths), 100);
     } else {
-        refuse(where, "数で書いてください。");
+        refuse(where, checks::kNotANumber);
     }
-    if (exact < min || exact > max)
-        refuse(where, mixedText(min) + " から " + mixedText(max) + " までにしてください。");
+    if (const std::string fault = checks::rangeFault(exact, min, max); !fault.empty())
+        refuse(where, fault);
     return exact;
 }
 
 Exact positive(const Json &value, const std::string &where, const Exact &max)
 {
     const Exact exact = number(value, where, 0, max);
-    if (exact == 0)
-        refuse(where, "0 より大きくしてください。");
+    if (const std::string fault = checks::positiveFault(exact, max); !fault.empty())
+        refuse(where, fault);
     return exact;
 }
 
@@ -130,7 +119,7 @@ Leg readLeg(const Json &leg, const std::string &where, const Exact &from, const 
     out.kind = Leg::Kind::move;
     out.perHour = perHour;
     if (perHour)
-        out.speed = positive(leg.at("kmh"), where + "の速さ", Exact(Limits::kSpeed) * 60 / 1000) * 1000 / 60;
+        out.speed = positive(leg.at("kmh"), where + "の速さ", checks::maxKmh()) * 1000 / 60;
     else
         out.speed = positive(field(leg, "speed", where + "の速さ"), where + "の速さ", Limits::kSpeed);
     out.to = number(field(leg, "to", where + "の行き先"), where + "の行き先", 0, road);
@@ -148,8 +137,8 @@ Mover readMover(const Json &mover, const std::string &where, const Exact &road, 
     const std::string who = where + "（" + out.name + "）";
     const Json &start = objectField(mover, "start", who + "の出発");
     out.startMinute = number(field(start, "minute", who + "の出発の時刻"), who + "の出発の時刻", 0, minutes);
-    if (out.startMinute == minutes)
-        refuse(who + "の出発の時刻", "時間の軸の終わり（" + std::to_string(minutes) + " 分）より前にしてください。");
+    if (const std::string fault = checks::startMinuteFault(out.startMinute, minutes); !fault.empty())
+        refuse(who + "の出発の時刻", fault);
     out.startMetres = number(field(start, "metres", who + "の出発の場所"), who + "の出発の場所", 0, road);
     const Json &legs = field(mover, "legs", who + "の区間");
     if (!legs.is_array() || legs.empty() || legs.size() > std::size_t(Limits::kLegs))
@@ -179,7 +168,7 @@ Problem readChecked(const Json &file)
     out.bottomEnd = text(road, "bottom", "道の下の端の名前", 1, Limits::kEndNameChars);
     const Json &minutes = field(file, "minutes", "時間の軸の長さ");
     if (!minutes.is_number_integer())
-        refuse("時間の軸の長さ", "分の数を整数で書いてください。");
+        refuse("時間の軸の長さ", checks::kWholeMinutes);
     out.minutes = int(number(minutes, "時間の軸の長さ", 1, Limits::kAxisMinutes).convert_to<double>());
     out.clock = text(file, "clock", "時間の見出し", 1, Limits::kClockChars);
     const Json &movers = field(file, "movers", "動くもの");

@@ -81,6 +81,7 @@ void Lesson::handle(const Command &command)
         break;
     case K::endRuns: runs_->endAll(); break;
     case K::setSpeed: clock_.setSpeed(command.arg); break;
+    case K::useShellProblem: break; // the shell's, through useProblem()
     }
     takeNextProblem();
     view_.present();

@@ -26,6 +26,7 @@ constexpr std::array kKeySheet = {
     KeySheetLine{"Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
     KeySheetLine{"F1", "このキー一覧", "this sheet"},
     KeySheetLine{"M", "出会いを1つずつ表示（全部で消す）", "reveal the next meeting; then hide all"},
+    KeySheetLine{"E", "問題をつくる・変える", "write or change the problem"},
 };
 
 constexpr const char *nameOf(PresenterAction action)
@@ -40,6 +41,8 @@ constexpr const char *nameOf(PresenterAction action)
     case P::keySheet: return "keySheet";
     case P::uncover: return "uncover";
     case P::copyPicture: return "copyPicture";
+    case P::problemEditor: return "problemEditor";
+    case P::closeProblemEditor: return "closeProblemEditor";
     }
     return nullptr;
 }
@@ -62,6 +65,9 @@ KeyAction keyAction(const KeyPress &press)
         return A::usual();
     // A held key repeats: stepping on is fine, a switch must not flicker.
     const auto once = [&press](A action) { return press.repeat ? A::nothing() : action; };
+    // The editor takes every key for its fields; Esc closes it, changing nothing.
+    if (press.editorOpen)
+        return press.key == K::escape ? once(A::show(P::closeProblemEditor)) : A::usual();
     switch (press.key) {
     case K::other: return A::usual();
     case K::copy:
@@ -95,6 +101,7 @@ KeyAction keyAction(const KeyPress &press)
     case K::h: return once(A::send(CommandKind::toggleTrace));
     case K::l: return once(A::send(CommandKind::toggleLineNames));
     case K::m: return once(A::send(CommandKind::revealMeeting));
+    case K::e: return once(A::show(P::problemEditor));
     default: return A::usual();
     }
 }

@@ -20,7 +20,8 @@ enum class TeacherKey {
     copy,            // Ctrl+C
     undo,            // Ctrl+Z
     redo,            // Ctrl+Y, Ctrl+Shift+Z
-    m,
+    m,               // the meetings, one by one
+    e,               // the problem editor
 };
 
 // What the shell does itself when a key asks for it: the presenter's
@@ -34,6 +35,8 @@ enum class PresenterAction {
     keySheet,        // the key sheet, until any key
     uncover,         // takes the black screen or the key sheet away
     copyPicture,     // the window's picture to the clipboard
+    problemEditor,   // the problem editor over the window, filled with its problem
+    closeProblemEditor, // the editor closed, nothing changed
 };
 struct PresenterActionName {
     PresenterAction action;
@@ -65,6 +68,7 @@ struct KeyPress {
     bool covered = false;    // the black screen or the key sheet is up
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open
+    bool editorOpen = false; // the problem editor is up, in the window itself
 };
 
 // The one table of the teacher's keys, for every shell.

@@ -134,6 +134,8 @@ const presenter = {
   keySheet: () => showCover(true),
   uncover: () => { cover.style.display = "none"; },
   copyPicture: () => copyPicture(),
+  problemEditor: () => editor.open(),
+  closeProblemEditor: () => editor.close(),
 };
 for (const name of LESSON.presenterActions)
   if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);
@@ -151,7 +153,8 @@ document.addEventListener("keydown", e => {
   ll.keyPress = { key: e.key, ctrl: e.ctrlKey, alt: e.altKey, meta: e.metaKey, shift: e.shiftKey,
                   repeat: e.repeat, typing: !!box && !box.readOnly,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
-                  covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen() };
+                  covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen(),
+                  editorOpen: editor.isOpen() };
   if (ll.module._ll_key()) e.preventDefault();
   else speedList.key(e);
 });

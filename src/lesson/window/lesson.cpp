@@ -19,8 +19,9 @@ Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
     : problem_(designedProblem()),
       view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
+      narratingPump_(pump_, [this] { narrate(); }),
       drawing_(view),
-      clock_(view_, pump_),
+      clock_(view_, narratingPump_),
       memo_(view_, drawing_),
       overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_)),
@@ -35,6 +36,7 @@ Lesson::~Lesson() = default;
 void Lesson::load()
 {
     initialScreen_->load();
+    narrate();
     view_.present();
 }
 
@@ -47,8 +49,11 @@ void Lesson::handle(const Command &command)
     switch (command.kind) {
     case K::none: break;
     case K::startScenario:
-        if (command.arg >= 0 && command.arg < kScenarioCount)
+        if (command.arg >= 0 && command.arg < kScenarioCount) {
+            narration_.runAsked(Scenario(command.arg));
             runs_->run(Scenario(command.arg));
+            narration_.runReturned(narrationNow(), view_.scene().spoken);
+        }
         break;
     case K::reset: initialScreen_->reset(); break;
     case K::toggleSimulation: simulationToggled(); break;
@@ -79,6 +84,7 @@ void Lesson::handle(const Command &command)
     case K::setSpeed: clock_.setSpeed(command.arg); break;
     }
     takeNextProblem();
+    narrate();
     view_.present();
 }
 
@@ -92,6 +98,7 @@ void Lesson::useProblem(Problem problem)
     if (runs_->depth() > 0)
         runs_->endAll();
     takeNextProblem();
+    narrate();
     view_.present();
 }
 
@@ -139,6 +146,14 @@ void Lesson::togglePause()
     view_.setTextBack(TextBox::minute, paused ? std::optional<Rgb>(pauseCue()) : std::nullopt);
     clock_.setPaused(paused);
 }
+
+Narration::Now Lesson::narrationNow()
+{
+    return {problem_, view_.scene(), clock_.minute(), clock_.paused(), drawing_.tracesShown(), drawing_.traceCount(),
+            runs_->depth(), pump_.tickCount()};
+}
+
+void Lesson::narrate() { narration_.observe(narrationNow(), view_.scene().spoken); }
 
 int Lesson::runDepth() const { return runs_->depth(); }
 

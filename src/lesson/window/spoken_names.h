@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lesson/base/scene.h"
+
+#include <span>
+#include <string_view>
+
+namespace lesson {
+
+// The name a screen reader gives each control of the layout, as the window
+// shows it: its caption without the spaces that only spread it out, or the
+// label painted beside it; a scenario button adds its frame's caption, as
+// the two frames hold buttons of the same captions.
+struct SpokenName {
+    const char *control; // the layout's name
+    const char *name;
+};
+std::span<const SpokenName> spokenNames();
+// nullptr for a name the layout does not have.
+const char *spokenName(std::string_view control);
+const char *spokenName(Check check);
+
+// What a shell calls the region that says the sentences for the class.
+inline constexpr const char *kSpokenSentencesName = "授業の知らせ";
+
+} // namespace lesson

@@ -29,6 +29,9 @@ EM_JS(void, ll_begin_repair, (double x, double y, double w, double h), { LL.begi
 EM_JS(void, ll_end_repair, (), { LL.endRepair(); });
 EM_JS(void, ll_close, (), { LL.close(); });
 EM_JS(void, ll_set_look, (int h, int rgb, int width), { LL.setLook(h, rgb, width); });
+EM_JS(void, ll_speak, (const char *panel, int panelLength, const char *sentence, int sentenceLength, int fresh), {
+    LL.speak(UTF8ToString(panel, panelLength), UTF8ToString(sentence, sentenceLength), fresh);
+});
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 
 namespace lesson::web {
@@ -56,6 +59,11 @@ void WebLessonView::present(const Scene &now, const Scene &before)
     for (int i = 0; i < kSceneItemCount; ++i) {
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(i, now.items[std::size_t(i)], before.items[std::size_t(i)]);
+    }
+    if (now.spoken != before.spoken) {
+        const Spoken &spoken = now.spoken;
+        ll_speak(spoken.panel.data(), int(spoken.panel.size()), spoken.sentence.data(), int(spoken.sentence.size()),
+                 spoken.sentences != before.spoken.sentences);
     }
 }
 

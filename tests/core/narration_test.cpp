@@ -80,7 +80,10 @@ private slots:
         h.lesson.handle(Command::scenario(Scenario::asanBusManual));
         const auto &said = h.view.sentences;
         QVERIFY(said.size() >= 2);
-        QCOMPARE(said[said.size() - 2].sentence, std::string("1分　兄 3950 m　車 200 m"));
+        // Minute 0 of a manual run passes unheld: it is said with minute 1.
+        QVERIFY2(said[said.size() - 2].sentence ==
+                     "兄と車、手動で始めます。「次」で1分進みます。　0分　兄 4000 m　車 0 m　1分　兄 3950 m　車 200 m",
+                 said[said.size() - 2].sentence.c_str());
         QCOMPARE(said.back().sentence, std::string("兄と車、終わりました。"));
     }
 

@@ -75,11 +75,18 @@ std::string joined(const std::vector<std::string> &parts)
     return text;
 }
 
-void say(Spoken &spoken, const std::vector<std::string> &said)
+// A sentence the window never got to show goes on with the next, up to a
+// few steps' worth.
+constexpr std::size_t kLongestSentence = 400;
+
+void say(Spoken &spoken, const std::vector<std::string> &said, bool lastHeard)
 {
     if (said.empty())
         return;
-    spoken.sentence = joined(said);
+    if (lastHeard || spoken.sentence.empty() || spoken.sentence.size() > kLongestSentence)
+        spoken.sentence = joined(said);
+    else
+        spoken.sentence += "　" + joined(said);
     ++spoken.sentences;
 }
 
@@ -121,13 +128,14 @@ void Narration::runReturned(const Now &now, Spoken &spoken)
     if (said.empty() && !run.unsaid.empty())
         said.push_back(run.unsaid);
     said.push_back(endSentence(now.problem, run.scenario));
-    say(spoken, said);
+    say(spoken, said, heard_);
+    heard_ = true;
     lastSaid_ = now.tick;
     panelFrom_ = panelInputs(now);
     spoken.panel = panelText(now);
 }
 
-void Narration::observe(const Now &now, Spoken &spoken)
+void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
 {
     std::vector<std::string> said;
     if (now.paused != paused_) {
@@ -146,9 +154,11 @@ void Narration::observe(const Now &now, Spoken &spoken)
         noteStep(now, said);
     else
         minuteText_ = now.scene[TextBox::minute].text;
-    say(spoken, said);
+    say(spoken, said, heard_);
     if (!said.empty())
         lastSaid_ = now.tick;
+    // What is said now, or what was left unheard, is heard if the window shows it next.
+    heard_ = (said.empty() && heard_) || heardNext;
     PanelInputs inputs = panelInputs(now);
     if (inputs != panelFrom_) {
         panelFrom_ = std::move(inputs);

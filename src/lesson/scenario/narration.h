@@ -42,8 +42,11 @@ public:
     void runAsked(Scenario scenario);
     void runReturned(const Now &now, Spoken &spoken);
     // The window is about to show `now`: what changed is said, and the
-    // panel's text alternative written anew.
-    void observe(const Now &now, Spoken &spoken);
+    // panel's text alternative written anew. `heardNext`: the window gets
+    // to show it before the lesson goes on (the pump may sleep, or the
+    // command is done); a sentence that no one got to hear is said again
+    // with the next.
+    void observe(const Now &now, Spoken &spoken, bool heardNext = true);
 
     // The sentence of one step: 「12分　Ａさん 3400 m　バス 2400 m」.
     static std::string stepSentence(const Problem &problem, Scenario scenario, int minute);
@@ -84,25 +87,28 @@ private:
     bool paused_ = false;
     bool tracesShown_ = true;
     std::uint32_t lastSaid_ = 0;
+    bool heard_ = true;
 };
 
 // The lesson's pump, which lets the narration look before each wait.
 class NarratingPump final : public EventPump {
 public:
-    NarratingPump(EventPump &pump, std::function<void()> beforeWait)
+    // `beforeWait(mayShow)`: mayShow when the pump may sleep, and so the
+    // window show what it was given.
+    NarratingPump(EventPump &pump, std::function<void(bool)> beforeWait)
         : pump_(pump), beforeWait_(std::move(beforeWait))
     {
     }
     std::uint32_t tickCount() override { return pump_.tickCount(); }
     void pumpEvents(int sleepLimitMs) override
     {
-        beforeWait_();
+        beforeWait_(sleepLimitMs != 0);
         pump_.pumpEvents(sleepLimitMs);
     }
 
 private:
     EventPump &pump_;
-    std::function<void()> beforeWait_;
+    std::function<void(bool mayShow)> beforeWait_;
 };
 
 } // namespace lesson

@@ -19,7 +19,7 @@ Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
     : problem_(designedProblem()),
       view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
-      narratingPump_(pump_, [this] { narrate(); }),
+      narratingPump_(pump_, [this](bool mayShow) { narrate(mayShow); }),
       drawing_(view),
       clock_(view_, narratingPump_),
       memo_(view_, drawing_),
@@ -153,7 +153,7 @@ Narration::Now Lesson::narrationNow()
             runs_->depth(), pump_.tickCount()};
 }
 
-void Lesson::narrate() { narration_.observe(narrationNow(), view_.scene().spoken); }
+void Lesson::narrate(bool heardNext) { narration_.observe(narrationNow(), view_.scene().spoken, heardNext); }
 
 int Lesson::runDepth() const { return runs_->depth(); }
 

@@ -86,7 +86,7 @@ private:
     // The problem useProblem() was given, once no run is in progress.
     void takeNextProblem();
     // What a screen reader is told, brought up to date before the window shows the scene.
-    void narrate();
+    void narrate(bool heardNext = true);
     Narration::Now narrationNow();
 
     Problem problem_;

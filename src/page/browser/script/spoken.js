@@ -1,0 +1,32 @@
+// What a screen reader is told, as the C++ says it: each control's role and
+// name, the panel's text alternative, and the sentences for the class in a
+// polite live region. None of it is drawn.
+const spokenRegion = document.getElementById("spoken");
+const panelText = document.getElementById("panel-text");
+ll.setName = (h, name) => {
+  const n = nodes[h];
+  if (n.kind !== "control") return;
+  if (n.name === undefined || !n.el) return;
+  if (n.el.classList.contains("frame")) {
+    n.el.setAttribute("role", "group");
+    n.el.setAttribute("aria-label", name);
+  } else if (n.el.classList.contains("panel")) {
+    // A group, not a picture: the value boxes inside it are controls of their own.
+    n.el.setAttribute("role", "group");
+    n.el.setAttribute("aria-label", name);
+    n.el.setAttribute("aria-describedby", panelText.id);
+  } else if (n.actor) {
+    n.actor.setAttribute("aria-label", name);
+  }
+};
+ll.nameSpokenRegion = name => { spokenRegion.setAttribute("aria-label", name); };
+// The same words said again are news too: they are set a little apart.
+ll.speak = (panel, sentence, fresh) => {
+  if (panelText.textContent !== panel) panelText.textContent = panel;
+  if (!fresh) return;
+  spokenRegion.textContent = spokenRegion.textContent === sentence ? sentence + "\u200b" : sentence;
+};
+// The focus shows on every control once it is moved with Tab; a pointer
+// puts the designed look back.
+document.addEventListener("keydown", e => { if (e.key === "Tab") win.classList.add("tabbed"); }, true);
+document.addEventListener("pointerdown", () => win.classList.remove("tabbed"), true);

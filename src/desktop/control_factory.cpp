@@ -7,6 +7,7 @@
 #include "desktop/qt_convert.h"
 #include "desktop/speed_box.h"
 #include "lesson/window/look.h"
+#include "lesson/window/spoken_names.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ QWidget *ControlFactory::create(const ControlEntry &entry, QWidget *container)
 {
     QWidget *widget = makeWidget(entry);
     widget->setObjectName(QString::fromUtf8(entry.name));
+    if (const char *name = spokenName(entry.name))
+        widget->setAccessibleName(QString::fromUtf8(name));
     // In its container first: a font set on a widget without a parent is
     // resolved again, text layout and all, when the widget is adopted.
     widget->setParent(container);

@@ -5,6 +5,8 @@
 #include "desktop/lesson_window.h"
 #include "desktop/panel_surface.h"
 #include "desktop/qt_convert.h"
+#include "desktop/graph_panel.h"
+#include "desktop/spoken_label.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,7 +14,8 @@
 
 namespace lesson {
 
-QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*window.surface())
+QtLessonView::QtLessonView(LessonWindow &window)
+    : window_(window), surface_(*window.surface()), spoken_(new SpokenLabel(&window))
 {
     PaintedScene &map = window.scene();
     for (int i = 0; i < kSceneItemCount; ++i) {
@@ -37,6 +40,11 @@ void QtLessonView::present(const Scene &now, const Scene &before)
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(rangeOf(i).role, items_[std::size_t(i)], now.items[std::size_t(i)]);
     }
+    // What a screen reader is told: the panel's description, and the sentence.
+    if (now.spoken.panel != before.spoken.panel)
+        window_.panel()->setAccessibleDescription(qt::text(now.spoken.panel));
+    if (now.spoken.sentences != before.spoken.sentences)
+        spoken_->say(qt::text(now.spoken.sentence));
 }
 
 namespace {

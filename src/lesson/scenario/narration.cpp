@@ -22,18 +22,16 @@ std::string minuteText(int minute) { return std::to_string(minute) + "分"; }
 
 // Where a mover's figure stands at `minute`: at its start before it sets
 // off, and where its last whole minute left it after it has arrived.
-std::optional<Exact> metresAt(const Mover &mover, int axisMinutes, int minute)
+Exact metresAt(const Mover &mover, int axisMinutes, int minute)
 {
     const Trip trip = tripOf(mover, axisMinutes);
-    if (trip.pieces.empty())
-        return mover.startMetres;
-    if (Exact(minute) < trip.start)
+    if (trip.pieces.empty() || Exact(minute) < trip.start)
         return mover.startMetres;
     if (Exact(minute) > trip.end) {
         const ExactInteger whole = numerator(trip.end) / denominator(trip.end);
-        return trip.metresAt(Exact(whole));
+        return trip.metresAt(Exact(whole)).value_or(mover.startMetres);
     }
-    return trip.metresAt(Exact(minute));
+    return trip.metresAt(Exact(minute)).value_or(mover.startMetres);
 }
 
 // The problem's movers a scenario shows, by their place in the problem.
@@ -90,9 +88,6 @@ void say(Spoken &spoken, const std::vector<std::string> &said, bool lastHeard)
     ++spoken.sentences;
 }
 
-constexpr std::array kChecksSaid = {Check::trace, Check::simulation, Check::positionGuides, Check::distanceValues,
-                                    Check::timeGuide, Check::timeValue};
-
 } // namespace
 
 std::string Narration::stepSentence(const Problem &problem, Scenario scenario, int minute)
@@ -100,8 +95,7 @@ std::string Narration::stepSentence(const Problem &problem, Scenario scenario, i
     std::string text = minuteText(minute);
     for (const int i : shownMovers(problem, scenario)) {
         const Mover &mover = problem.movers[std::size_t(i)];
-        if (const std::optional<Exact> metres = metresAt(mover, problem.minutes, minute))
-            text += "　" + mover.name + " " + metresText(*metres) + " m";
+        text += "　" + mover.name + " " + metresText(metresAt(mover, problem.minutes, minute)) + " m";
     }
     return text;
 }
@@ -168,7 +162,9 @@ void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
 
 Narration::PanelInputs Narration::panelInputs(const Now &now) const
 {
-    PanelInputs inputs{now.scene[TextBox::minute].text, now.paused, now.tracesShown, now.traceCount,
+    const Problem &problem = now.problem;
+    PanelInputs inputs{problem.title, problem.minutes, problem.roadMetres, problem.bottomEnd,
+                       now.scene[TextBox::minute].text, now.paused, now.tracesShown, now.traceCount,
                        now.runDepth, {}, spans_};
     for (int i = 0; i < kCheckCount; ++i)
         inputs.checks[std::size_t(i)] = now.scene[Check(i)].checked;
@@ -222,8 +218,7 @@ std::string Narration::panelText(const Now &now) const
             continue;
         const Mover &mover = problem.movers[i];
         const auto at = [&](int minute) {
-            const std::optional<Exact> metres = metresAt(mover, problem.minutes, minute);
-            return minuteText(minute) + " " + (metres ? metresText(*metres) : std::string("?")) + " m";
+            return minuteText(minute) + " " + metresText(metresAt(mover, problem.minutes, minute)) + " m";
         };
         lines += mover.name + "の線、" + at(spans_[i]->from) + "から" + at(spans_[i]->to) + "まで。";
     }
@@ -234,7 +229,8 @@ std::string Narration::panelText(const Now &now) const
     else
         text += lines;
     std::string on, off;
-    for (const Check check : kChecksSaid) {
+    for (int i = 0; i < kCheckCount; ++i) {
+        const Check check = Check(i);
         std::string &list = now.scene[check].checked ? on : off;
         list += (list.empty() ? "" : "、") + std::string(spokenName(check));
     }

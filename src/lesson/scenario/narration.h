@@ -71,6 +71,10 @@ private:
 
     // What the panel's text was last written from: a wait pumps many times.
     struct PanelInputs {
+        std::string title;
+        int minutes;
+        Exact roadMetres;
+        std::string bottomEnd;
         std::string minuteText;
         bool paused, tracesShown;
         int traceCount, runDepth;

@@ -63,9 +63,10 @@ private slots:
     void moverStandsBeforeAndAfterItsTrip()
     {
         const Problem problem = designedProblem();
-        QCOMPARE(Narration::stepSentence(problem, Scenario::asanBsanManual, 5), std::string("5分　Ａさん 3750 m　Ｂさん 4000 m"));
-        QCOMPARE(Narration::stepSentence(problem, Scenario::asanBsanManual, 30), std::string("30分　Ａさん 2500 m　Ｂさん 2500 m"));
-        QCOMPARE(Narration::stepSentence(problem, Scenario::asanBsanManual, 70), std::string("70分　Ａさん 500 m　Ｂさん 25 m"));
+        Narration narration;
+        QCOMPARE(narration.stepSentence(problem, Scenario::asanBsanManual, 5), std::string("5分　Ａさん 3750 m　Ｂさん 4000 m"));
+        QCOMPARE(narration.stepSentence(problem, Scenario::asanBsanManual, 30), std::string("30分　Ａさん 2500 m　Ｂさん 2500 m"));
+        QCOMPARE(narration.stepSentence(problem, Scenario::asanBsanManual, 70), std::string("70分　Ａさん 500 m　Ｂさん 25 m"));
     }
 
     void namesComeFromTheProblem()

@@ -20,11 +20,19 @@ std::string metresText(const Exact &metres)
 
 std::string minuteText(int minute) { return std::to_string(minute) + "分"; }
 
+} // namespace
+
 // Where a mover's figure stands at `minute`: at its start before it sets
 // off, and where its last whole minute left it after it has arrived.
-Exact metresAt(const Mover &mover, int axisMinutes, int minute)
+Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int minute)
 {
-    const Trip trip = tripOf(mover, axisMinutes);
+    if (trips_.size() != problem.movers.size()) {
+        trips_.clear();
+        for (const Mover &mover : problem.movers)
+            trips_.push_back(tripOf(mover, problem.minutes));
+    }
+    const Mover &mover = problem.movers[moverIndex];
+    const Trip &trip = trips_[moverIndex];
     if (trip.pieces.empty() || Exact(minute) < trip.start)
         return mover.startMetres;
     if (Exact(minute) > trip.end) {
@@ -33,6 +41,8 @@ Exact metresAt(const Mover &mover, int axisMinutes, int minute)
     }
     return trip.metresAt(Exact(minute)).value_or(mover.startMetres);
 }
+
+namespace {
 
 // The problem's movers a scenario shows, by their place in the problem.
 std::vector<int> shownMovers(const Problem &problem, Scenario scenario)
@@ -95,10 +105,12 @@ std::string Narration::stepSentence(const Problem &problem, Scenario scenario, i
     std::string text = minuteText(minute);
     for (const int i : shownMovers(problem, scenario)) {
         const Mover &mover = problem.movers[std::size_t(i)];
-        text += "　" + mover.name + " " + metresText(metresAt(mover, problem.minutes, minute)) + " m";
+        text += "　" + mover.name + " " + metresText(metresAt(problem, std::size_t(i), minute)) + " m";
     }
     return text;
 }
+
+void Narration::problemChanged() { trips_.clear(); }
 
 void Narration::runAsked(Scenario scenario)
 {
@@ -205,7 +217,7 @@ void Narration::stepShown(const Now &now, int minute, std::vector<std::string> &
     run.unsaid.clear();
 }
 
-std::string Narration::panelText(const Now &now) const
+std::string Narration::panelText(const Now &now)
 {
     const Problem &problem = now.problem;
     std::string text = "グラフ。横軸は時間、0分から" + minuteText(problem.minutes) + "。縦軸は" + problem.bottomEnd +
@@ -218,7 +230,7 @@ std::string Narration::panelText(const Now &now) const
             continue;
         const Mover &mover = problem.movers[i];
         const auto at = [&](int minute) {
-            return minuteText(minute) + " " + metresText(metresAt(mover, problem.minutes, minute)) + " m";
+            return minuteText(minute) + " " + metresText(metresAt(problem, i, minute)) + " m";
         };
         lines += mover.name + "の線、" + at(spans_[i]->from) + "から" + at(spans_[i]->to) + "まで。";
     }

@@ -48,8 +48,11 @@ public:
     // with the next.
     void observe(const Now &now, Spoken &spoken, bool heardNext = true);
 
+    // The window's problem is another: its movers' trips are worked out again.
+    void problemChanged();
+
     // The sentence of one step: 「12分　Ａさん 3400 m　バス 2400 m」.
-    static std::string stepSentence(const Problem &problem, Scenario scenario, int minute);
+    std::string stepSentence(const Problem &problem, Scenario scenario, int minute);
 
 private:
     struct AskedRun {
@@ -67,7 +70,8 @@ private:
     // A new minute on the minute box is a step shown, of the newest run asked for.
     void noteStep(const Now &now, std::vector<std::string> &said);
     void stepShown(const Now &now, int minute, std::vector<std::string> &said);
-    std::string panelText(const Now &now) const;
+    std::string panelText(const Now &now);
+    Exact metresAt(const Problem &problem, std::size_t moverIndex, int minute);
 
     // What the panel's text was last written from: a wait pumps many times.
     struct PanelInputs {
@@ -85,6 +89,7 @@ private:
     PanelInputs panelInputs(const Now &now) const;
 
     std::vector<AskedRun> asked_;
+    std::vector<Trip> trips_; // the problem's, worked out once
     std::optional<PanelInputs> panelFrom_;
     std::array<std::optional<Span>, 3> spans_{};
     std::string minuteText_ = "0";

@@ -108,6 +108,7 @@ void Lesson::takeNextProblem()
         return;
     problem_ = std::move(*nextProblem_);
     nextProblem_.reset();
+    narration_.problemChanged();
     initialScreen_->reset();
 }
 

@@ -40,7 +40,6 @@ EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, k
 EM_JS(void, ll_on_type, (int handle, int kind), { LL.onType(handle, kind); });
 EM_JS(void, ll_set_title, (const char *text), { LL.setTitle(UTF8ToString(text)); });
 EM_JS(void, ll_set_name, (int handle, const char *name), { LL.setName(handle, UTF8ToString(name)); });
-EM_JS(void, ll_name_spoken_region, (const char *name), { LL.nameSpokenRegion(UTF8ToString(name)); });
 
 namespace lesson::web {
 
@@ -66,7 +65,6 @@ int PageHandles::operator[](std::string_view name) const
 PageHandles PageBuilder::build()
 {
     ll_set_title(LessonLayout::kCaption);
-    ll_name_spoken_region(kSpokenSentencesName);
     PageHandles handles;
     buildItems(handles);
     buildControls(handles);

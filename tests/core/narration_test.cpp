@@ -42,7 +42,7 @@ private slots:
         h.autoNext = true;
         h.lesson.handle(Command::scenario(Scenario::asanBusManual));
         QCOMPARE(atTwelve, std::string("12分　Ａさん 3400 m　バス 2400 m"));
-        QCOMPARE(afterBack, std::string("11分　Ａさん 3450 m　バス 2200 m"));
+        QCOMPARE(afterBack, std::string("1分戻りました。　11分　Ａさん 3450 m　バス 2200 m"));
         QVERIFY2(contains(panelAfterBack, "Ａさんの線、0分 4000 mから11分 3450 mまで。"), panelAfterBack.c_str());
         QVERIFY2(contains(panelAfterBack, "バスの線、0分 0 mから11分 2200 mまで。"), panelAfterBack.c_str());
         QVERIFY(contains(panelAfterBack, "いま11分。"));

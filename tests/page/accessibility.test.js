@@ -139,9 +139,10 @@ forEachEngine(engine => {
       ["checkbox", "位置"], ["checkbox", "位置の値"], ["checkbox", "時間"], ["checkbox", "時間の値"],
       ["radio", "細字の赤色"], ["radio", "太字の消しゴム"], ["textbox", "Ａさんが出発してからの時間（分）"],
       ["textbox", "表示速度"], ["textbox", "位置の値（m）"], ["group", "自動"], ["group", "手動"],
-      ["group", "グラフの図"], ["status", "授業の知らせ"],
+      ["group", "グラフの図"], ["application", "３.１次関数 (by Tavrel)"],
     ];
     assert.deepEqual(expected.filter(([role, name]) => !named(role, name)), []);
+    assert.ok(nodes.some(n => n.role === "status"), "the live region");
     assert.match(named("group", "グラフの図").description, /^グラフ。横軸は時間、0分から80分。縦軸は駅からの道のり、0 mから4000 m。線はありません。/);
     // Nothing a control shows goes unnamed.
     const unnamed = nodes.filter(n => ["button", "checkbox", "radio", "textbox"].includes(n.role) && !n.name);
@@ -198,7 +199,7 @@ forEachEngine(engine => {
     const heard = await l.page.evaluate(() => heard.filter(s => s !== "").map(s => s.replace(/\u200b/g, "")));
     // Minute 0 of a manual run passes unheld: it is told with minute 1.
     assert.deepEqual(heard, ["Ａさん、手動で始めます。「次」で1分進みます。　0分　Ａさん 4000 m　1分　Ａさん 3950 m",
-                             "2分　Ａさん 3900 m", "3分　Ａさん 3850 m", "2分　Ａさん 3900 m", "グラフを隠しました。",
+                             "2分　Ａさん 3900 m", "3分　Ａさん 3850 m", "1分戻りました。　2分　Ａさん 3900 m", "グラフを隠しました。",
                              "グラフを表示しました。"]);
     assert.match(description, /いま2分。線は隠しています。/);
     const tree = await l.page.accessibility.snapshot({ interestingOnly: true });

@@ -116,7 +116,7 @@ void Narration::runAsked(Scenario scenario)
 {
     // Its reset wipes the panel, if it starts.
     spans_.fill(std::nullopt);
-    asked_.push_back({scenario, false, {}});
+    asked_.push_back({scenario, false, 0, {}});
 }
 
 void Narration::runReturned(const Now &now, Spoken &spoken)
@@ -206,6 +206,12 @@ void Narration::stepShown(const Now &now, int minute, std::vector<std::string> &
         }
     }
     const std::string step = stepSentence(now.problem, run.scenario, minute);
+    // A step back says so first: the same minute said again would be news
+    // to no one, and a screen reader may leave out words it said before.
+    const int back = run.started ? run.minute - minute : 0;
+    run.minute = minute;
+    if (back > 0)
+        said.push_back(std::to_string(back) + "分戻りました。");
     if (!run.started) {
         run.started = true;
         said.push_back(startSentence(now.problem, run.scenario));

@@ -58,6 +58,7 @@ private:
     struct AskedRun {
         Scenario scenario;
         bool started = false;
+        int minute = 0;     // the step shown last
         std::string unsaid; // the newest step, when the pace left it out
     };
     // The minutes a mover's trace covers on the panel now.

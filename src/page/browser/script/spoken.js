@@ -1,6 +1,10 @@
 // What a screen reader is told, as the C++ says it: each control's role and
 // name, the panel's text alternative, and the sentences for the class in a
-// polite live region. None of it is drawn.
+// polite live region, unnamed, so that a screen reader says the sentence
+// alone. None of it is drawn. The window is an application to a screen
+// reader: the lesson's own keys (H, L, P) reach it, not the reader's
+// browsing keys.
+win.setAttribute("role", "application");
 const spokenRegion = document.getElementById("spoken");
 const panelText = document.getElementById("panel-text");
 ll.setName = (h, name) => {
@@ -19,7 +23,6 @@ ll.setName = (h, name) => {
     n.actor.setAttribute("aria-label", name);
   }
 };
-ll.nameSpokenRegion = name => { spokenRegion.setAttribute("aria-label", name); };
 // The same words said again are news too: they are set a little apart.
 ll.speak = (panel, sentence, fresh) => {
   if (panelText.textContent !== panel) panelText.textContent = panel;

@@ -6,7 +6,7 @@
 #include "desktop/panel_surface.h"
 #include "desktop/qt_convert.h"
 #include "desktop/graph_panel.h"
-#include "desktop/spoken_label.h"
+#include "desktop/spoken_notification.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 namespace lesson {
 
 QtLessonView::QtLessonView(LessonWindow &window)
-    : window_(window), surface_(*window.surface()), spoken_(new SpokenLabel(&window))
+    : window_(window), surface_(*window.surface()), spoken_(new SpokenNotification(&window))
 {
     PaintedScene &map = window.scene();
     for (int i = 0; i < kSceneItemCount; ++i) {

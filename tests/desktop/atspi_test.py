@@ -3,7 +3,8 @@
 AT-SPI as a screen reader reads them: on an X server of its own (Xvfb),
 with a session bus and an accessibility bus of its own. Every control has
 its Japanese name and role, the panel its description; pressing
-「Ａさん（手動）」 through the tree is told in the sentences' label.
+「Ａさん（手動）」 through the tree is told by a notification, as a screen
+reader says it.
 
 Whatever cannot start fails the test at once with the reason, and
 everything started here is ended before it returns.
@@ -139,15 +140,15 @@ def main():
 
     heard = []
 
-    def on_name(event):
+    def on_shown(event):
         source = event.source
         try:
-            if source is not None and source.description == "授業の知らせ" and source.name:
+            if event.detail1 == 1 and source is not None and source.getRoleName() == "notification":
                 heard.append(source.name)
         except Exception:  # an object gone meanwhile
             pass
 
-    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
     context = GLib.MainContext.default()
 
     def pump(seconds, until=lambda: False):
@@ -183,7 +184,7 @@ def main():
               ("push button", "初期画面"), ("push button", "終了"), ("push button", "メモ"),
               ("check box", "グラフ"), ("check box", "シミュレーション"), ("check box", "位置の値"),
               ("check box", "時間の値"), ("radio button", "細字の赤色"), ("radio button", "太字の消しゴム"),
-              ("text", "Ａさんが出発してからの時間（分）"), ("text", "位置の値（m）")]
+              ("text", "Ａさんが出発してからの時間（分）"), ("text", "位置の値（m）"), ("text", "表示速度")]
     deadline = time.monotonic() + 10
     while True:
         seen = {(role, name) for role, name, _ in nodes()}

@@ -20,9 +20,4 @@ std::span<const SpokenName> spokenNames();
 const char *spokenName(std::string_view control);
 const char *spokenName(Check check);
 
-// What the desktop calls the label that says the sentences for the class
-// (the page's live region goes unnamed: a screen reader would say its name
-// before every sentence).
-inline constexpr const char *kSpokenSentencesName = "授業の知らせ";
-
 } // namespace lesson

@@ -7,10 +7,10 @@
 win.setAttribute("role", "application");
 const spokenRegion = document.getElementById("spoken");
 const panelText = document.getElementById("panel-text");
+// A frame and the panel are named groups; every other control names its
+// own element, the one that takes the focus.
 ll.setName = (h, name) => {
   const n = nodes[h];
-  if (n.kind !== "control") return;
-  if (n.name === undefined || !n.el) return;
   if (n.el.classList.contains("frame")) {
     n.el.setAttribute("role", "group");
     n.el.setAttribute("aria-label", name);

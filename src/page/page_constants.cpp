@@ -113,8 +113,8 @@ void styles()
                 border, graph::kPanelWidth, graph::kPanelHeight, css(kCoverBack).c_str(), look::kBoxTextLeft,
                 look::kBoxTextRight);
     // Where the system asks for more contrast (or forces its colours), the
-    // form's green darkens under its white texts, painted or not, and the
-    // frames' captions turn black.
+    // frames' captions turn black, and the form's green darkens under its
+    // white texts, painted or not.
     std::printf("@media (prefers-contrast: more), (forced-colors: active) {\n"
                 "  :root { --form-back: %s; }\n"
                 "  #items rect[fill=\"%s\"] { fill: %s; }\n"

@@ -18,11 +18,10 @@ const { launch, open, forEachEngine, pageFile } = require("./lib/lesson_page");
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const kRules = { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"] },
                  resultTypes: ["violations"] };
-// What the design fails, kept as designed: in contrast, white on the
-// form's green (3.9:1, the pens' captions once memo mode enables them) and
-// the manual frame's red caption on its cyan (2.9:1, large bold text); in
+// What the design fails, kept as designed: in contrast, the manual frame's
+// red caption on its cyan (2.9:1, where its large bold text needs 3:1); in
 // target size, the pen buttons, two rows 16 pixels apart.
-const kDesignedColours = [["#ffffff", "#008000"], ["#c00000", "#00c0c0"]];
+const kDesignedColours = [["#c00000", "#00c0c0"]];
 const designed = (rule, node) =>
   (rule === "color-contrast" && kDesignedColours.some(([fg, bg]) => node.colours[0] === fg && node.colours[1] === bg))
   || (rule === "target-size" && node.pen);

@@ -9,7 +9,8 @@ JOBS ?= $(shell nproc)
 DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
 	nlohmann-json3-dev libboost-dev \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
-	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian
+	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian \
+	python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 
 # What the page (`make web`) and its browser tests need besides: the page's
 # tests run in Chromium, Firefox ESR and WebKitGTK (its driver and the

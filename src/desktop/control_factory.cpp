@@ -7,8 +7,10 @@
 #include "desktop/qt_convert.h"
 #include "desktop/speed_box.h"
 #include "lesson/window/look.h"
+#include "lesson/window/spoken_names.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -110,6 +112,12 @@ QWidget *ControlFactory::create(const ControlEntry &entry, QWidget *container)
 {
     QWidget *widget = makeWidget(entry);
     widget->setObjectName(QString::fromUtf8(entry.name));
+    if (const char *name = spokenName(entry.name)) {
+        widget->setAccessibleName(QString::fromUtf8(name));
+        // The speed box's field is what a screen reader lands on.
+        if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
+            box->lineEdit()->setAccessibleName(QString::fromUtf8(name));
+    }
     // In its container first: a font set on a widget without a parent is
     // resolved again, text layout and all, when the widget is adopted.
     widget->setParent(container);

@@ -2,12 +2,15 @@
 
 #include "lesson/base/panel_drawing.h"
 #include "lesson/window/layout.h"
+#include "lesson/window/spoken_names.h"
 #include "desktop/lesson_window.h"
 #include "desktop/panel_surface.h"
 #include "desktop/qt_convert.h"
 #include "desktop/fonts.h"
 #include "lesson/scenario/line_equations.h"
 #include "lesson/scenario/meeting_reveal.h"
+#include "desktop/graph_panel.h"
+#include "desktop/spoken_notification.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,7 +24,8 @@
 
 namespace lesson {
 
-QtLessonView::QtLessonView(LessonWindow &window) : window_(window), surface_(*window.surface())
+QtLessonView::QtLessonView(LessonWindow &window)
+    : window_(window), surface_(*window.surface()), spoken_(new SpokenNotification(&window))
 {
     PaintedScene &map = window.scene();
     for (int i = 0; i < kSceneItemCount; ++i) {
@@ -87,6 +91,11 @@ void QtLessonView::present(const Scene &now, const Scene &before)
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(rangeOf(i).role, items_[std::size_t(i)], now.items[std::size_t(i)]);
     }
+    // What a screen reader is told: the panel's description, and the sentence.
+    if (now.spoken.panel != before.spoken.panel)
+        window_.panel()->setAccessibleDescription(qt::text(now.spoken.panel));
+    if (now.spoken.sentences != before.spoken.sentences)
+        spoken_->say(qt::text(now.spoken.sentence));
 }
 
 namespace {
@@ -141,6 +150,9 @@ void QtLessonView::show(ItemRole role, const ItemHandle &handle, const ItemShown
         else if (role == ItemRole::caption) { // a scenario button's
             static_cast<QAbstractButton &>(*handle.widget).setText(qt::text(now.text));
             handle.widget->setVisible(now.visible);
+            for (int k = 0; k < kScenarioCount; ++k)
+                if (handle.widget->objectName() == QString::fromUtf8(LessonLayout::name(buttonCaption(Scenario(k)))))
+                    handle.widget->setAccessibleName(qt::text(spokenName(Scenario(k), now.text)));
         }
         return;
     }

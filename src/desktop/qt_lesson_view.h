@@ -14,6 +14,7 @@ namespace lesson {
 
 class LessonWindow;
 class PanelSurface;
+class SpokenNotification;
 
 // The lesson's scene, shown on the Qt window. The scene's items are
 // resolved to the window's items and widgets by name once, so a step of a
@@ -49,6 +50,7 @@ private:
 
     LessonWindow &window_;
     PanelSurface &surface_;
+    SpokenNotification *spoken_;
     std::array<ItemHandle, kSceneItemCount> items_{};
 };
 

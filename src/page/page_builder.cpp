@@ -2,6 +2,7 @@
 
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
+#include "lesson/window/spoken_names.h"
 #include "page/page_text.h"
 #include "lesson/scenario/line_equations.h"
 #include "lesson/scenario/meeting_reveal.h"
@@ -47,6 +48,7 @@ EM_JS(void, ll_set_focus_order, (int handle, int position), { LL.setFocusOrder(h
 EM_JS(void, ll_on_click, (int handle, int kind, int arg), { LL.onClick(handle, kind, arg); });
 EM_JS(void, ll_on_type, (int handle, int kind), { LL.onType(handle, kind); });
 EM_JS(void, ll_set_title, (const char *text), { LL.setTitle(UTF8ToString(text)); });
+EM_JS(void, ll_set_name, (int handle, const char *name), { LL.setName(handle, UTF8ToString(name)); });
 
 namespace lesson::web {
 
@@ -126,6 +128,8 @@ void PageBuilder::buildControl(PageHandles &handles, const ControlEntry &entry, 
         rgb(entry.fore), entry.systemColours, look::pixelSize(look::textPoints(entry.points)), entry.bold,
         entry.rightAligned, entry.initialValue);
     handles.byName[entry.name] = handle;
+    if (const char *name = spokenName(entry.name))
+        ll_set_name(handle, name);
     if (hasOneLine(entry.kind)) {
         // Each engine sets a line in a box by its own rounding of the
         // face's metrics; the page puts the baseline where the desktop does.

@@ -14,6 +14,7 @@
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/motion.h"
+#include "lesson/window/high_contrast.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -112,6 +113,16 @@ void styles()
                 css(LessonLayout::kFormBack).c_str(), LessonLayout::kClientWidth, LessonLayout::kClientHeight,
                 border, graph::kPanelWidth, graph::kPanelHeight, css(kCoverBack).c_str(), look::kBoxTextLeft,
                 look::kBoxTextRight);
+    // Where the system asks for more contrast (or forces its colours), the
+    // frames' captions turn black, and the form's green darkens under its
+    // white texts, painted or not.
+    std::printf("@media (prefers-contrast: more), (forced-colors: active) {\n"
+                "  :root { --form-back: %s; }\n"
+                "  #items rect[fill=\"%s\"] { fill: %s; }\n"
+                "  .frame .caption { color: %s !important; }\n"
+                "}\n",
+                css(high_contrast::kFormBack).c_str(), css(LessonLayout::kFormBack).c_str(),
+                css(high_contrast::kFormBack).c_str(), css(high_contrast::kFrameCaption).c_str());
 }
 
 void texts()

@@ -1,6 +1,7 @@
 #include "page/web_lesson_view.h"
 
 #include "lesson/window/layout.h"
+#include "lesson/window/spoken_names.h"
 #include "lesson/window/look.h"
 #include "page/page_text.h"
 
@@ -37,6 +38,9 @@ EM_JS(void, ll_place_mark, (int h, float x1, float y1, float x2, float y2, int v
 EM_JS(void, ll_place_text, (int h, const char *text, int length, float x, float y, float w, float hh, int visible), {
     LL.placeText(h, UTF8ToString(text, length), x, y, w, hh, visible);
 });
+EM_JS(void, ll_speak, (const char *panel, int panelLength, const char *sentence, int sentenceLength, int fresh), {
+    LL.speak(UTF8ToString(panel, panelLength), UTF8ToString(sentence, sentenceLength), fresh);
+});
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int w, int hh, int visible), {
     LL.relabel(h, UTF8ToString(text, length), x, y, w, hh, visible);
@@ -44,6 +48,7 @@ EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int 
 EM_JS(void, ll_recaption, (int h, const char *text, int length, int visible), {
     LL.recaption(h, UTF8ToString(text, length), visible);
 });
+EM_JS(void, ll_rename_control, (int h, const char *name, int length), { LL.setName(h, UTF8ToString(name, length)); });
 EM_JS(void, ll_rename_panel_label, (int h, const char *text, int length, int w), {
     LL.renamePanelLabel(h, UTF8ToString(text, length), w);
 });
@@ -93,6 +98,11 @@ void WebLessonView::present(const Scene &now, const Scene &before)
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(i, now.items[std::size_t(i)], before.items[std::size_t(i)]);
     }
+    if (now.spoken != before.spoken) {
+        const Spoken &spoken = now.spoken;
+        ll_speak(spoken.panel.data(), int(spoken.panel.size()), spoken.sentence.data(), int(spoken.sentence.size()),
+                 spoken.sentences != before.spoken.sentences);
+    }
 }
 
 void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before)
@@ -132,9 +142,11 @@ void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before
         ll_place_item(h, now.at.x, now.at.y, now.visible);
         break;
     case ItemRole::caption:
-        if (indexInRole(item) >= int(Caption::firstButton))
+        if (const int button = indexInRole(item) - int(Caption::firstButton); button >= 0) {
             ll_recaption(h, now.text.data(), int(now.text.size()), now.visible);
-        else
+            const std::string name = spokenName(Scenario(button), now.text);
+            ll_rename_control(h, name.data(), int(name.size()));
+        } else
             relabel(h, item, now);
         break;
     case ItemRole::checkBox: ll_set_checked(h, now.checked); break;

@@ -52,10 +52,23 @@ public:
     int clears = 0;
     int presents = 0;
     bool closed = false;
+    // Every sentence said for the class, with its count.
+    struct Said {
+        std::string sentence;
+        int count;
+    };
+    std::vector<Said> sentences;
     // Every segment ever drawn, across clears.
     std::vector<PanelSegment> allSegments;
 
-    Shown shown() const { return {scene, panel}; }
+    // What is drawn: the screen reader's part, told as it happens, is left out.
+    Scene drawnScene() const
+    {
+        Scene drawn = scene;
+        drawn.spoken = {};
+        return drawn;
+    }
+    Shown shown() const { return {drawnScene(), panel}; }
     const ItemShown &line(Line l) const { return scene[l]; }
     const ItemShown &text(TextBox b) const { return scene[b]; }
     float top(Figure f) const { return scene[f].at.y; }
@@ -70,6 +83,8 @@ public:
         if (!(before == scene))
             throw std::logic_error("presented against a scene the window does not show");
         ++presents;
+        if (now.spoken.sentences != before.spoken.sentences)
+            sentences.push_back({now.spoken.sentence, now.spoken.sentences});
         scene = now;
     }
     void clearPanel() override

@@ -310,15 +310,15 @@ private slots:
     void pauseWithNoRunOnlyShows()
     {
         Harness h;
-        const Scene before = h.view.scene;
+        const Scene before = h.view.drawnScene();
         h.lesson.handle(Command::of(CommandKind::togglePause));
         Scene expected = before;
         expected[TextBox::minute].colour = kPauseCue;
         expected[Control::next].enabled = true;
-        QVERIFY(h.view.scene == expected);
+        QVERIFY(h.view.drawnScene() == expected);
         QCOMPARE(h.pump.pumps, 0);
         h.lesson.handle(Command::of(CommandKind::togglePause));
-        QVERIFY(h.view.scene == before);
+        QVERIFY(h.view.drawnScene() == before);
     }
 
     // "終了" while paused three runs deep ends everything at once.

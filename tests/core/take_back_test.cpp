@@ -136,19 +136,19 @@ private slots:
         Harness h;
         h.autoNext = true;
         Scene forwards, backwards, twoBack;
-        h.atMinute(lastMinute - 1, 1, [&] { forwards = h.view.scene; });
+        h.atMinute(lastMinute - 1, 1, [&] { forwards = h.view.drawnScene(); });
         h.lesson.handle(Command::scenario(scenario));
-        const Scene end = h.view.scene;
+        const Scene end = h.view.drawnScene();
         QCOMPARE(h.minute(), lastMinute + 1);
         QVERIFY(!h.view.isEnabled(Control::next));
 
         int backs = 0;
         h.at([&] { return backs == 1 && h.minute() == lastMinute - 1; }, [&] {
-            backwards = h.view.scene;
+            backwards = h.view.drawnScene();
             ++backs;
             h.lesson.handle(kBack);
         });
-        h.at([&] { return backs == 2 && h.minute() == lastMinute - 2; }, [&] { twoBack = h.view.scene; });
+        h.at([&] { return backs == 2 && h.minute() == lastMinute - 2; }, [&] { twoBack = h.view.drawnScene(); });
         ++backs;
         h.lesson.handle(kBack);
         QCOMPARE(backs, 2);
@@ -156,13 +156,13 @@ private slots:
         QVERIFY(twoBack != forwards);
         QCOMPARE(h.minute(), lastMinute + 1);
         QCOMPARE(h.depth(), 0);
-        QVERIFY(h.view.scene == end);
+        QVERIFY(h.view.drawnScene() == end);
 
         // Ended again, it steps back again.
-        h.at([&] { return h.minute() == lastMinute - 1; }, [&] { backwards = h.view.scene; });
+        h.at([&] { return h.minute() == lastMinute - 1; }, [&] { backwards = h.view.drawnScene(); });
         h.lesson.handle(kBack);
         QVERIFY(backwards == forwards);
-        QVERIFY(h.view.scene == end);
+        QVERIFY(h.view.drawnScene() == end);
     }
 
     // What the ended run drew is gone after a reset or another run: ← then
@@ -197,9 +197,9 @@ private slots:
         h.atMinute(5, 1, [&] { h.lesson.handle(Command::scenario(Scenario::bsanManual)); });
         h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
         QCOMPARE(h.minute(), 81);
-        const Scene end = h.view.scene;
+        const Scene end = h.view.drawnScene();
         h.lesson.handle(kBack);
-        QVERIFY(h.view.scene == end);
+        QVERIFY(h.view.drawnScene() == end);
     }
 
     // A run started inside another's wait steps back to its own start,

@@ -45,6 +45,8 @@ private slots:
         QCOMPARE(shell.find<QAbstractButton>("a1")->text(), QStringLiteral("弟"));
         QCOMPARE(shell.find<QAbstractButton>("b2")->text(), QStringLiteral("兄"));
         QCOMPARE(shell.find<QAbstractButton>("ab1")->text(), QStringLiteral("弟・兄"));
+        // A screen reader names them as they read now.
+        QCOMPARE(shell.find("b2")->accessibleName(), QStringLiteral("兄（手動）"));
         for (const char *name : {"bus1", "bus2", "abus1", "abus2"})
             QVERIFY2(!shell.find(name)->isVisible(), name);
         const QImage shown = shell.grab();

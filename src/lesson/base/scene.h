@@ -186,8 +186,19 @@ struct ItemShown {
     friend bool operator==(const ItemShown &, const ItemShown &) = default;
 };
 
+// What a screen reader is told, drawn nowhere: the panel's text
+// alternative as it stands, and the latest sentence for the class, counted
+// so that the same words said again are news.
+struct Spoken {
+    std::string panel;
+    std::string sentence;
+    int sentences = 0;
+    friend bool operator==(const Spoken &, const Spoken &) = default;
+};
+
 struct Scene {
     std::array<ItemShown, kSceneItemCount> items{};
+    Spoken spoken;
 
     template <class Part> ItemShown &operator[](Part part) { return items[std::size_t(sceneItem(part))]; }
     template <class Part> const ItemShown &operator[](Part part) const

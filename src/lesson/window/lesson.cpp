@@ -20,8 +20,9 @@ Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
       steps_(problem_),
       view_(view, LessonLayout::laidOutScene()),
       pump_(view_, pump),
+      narratingPump_(pump_, [this](bool mayShow) { narrate(mayShow); }),
       drawing_(view),
-      clock_(view_, pump_),
+      clock_(view_, narratingPump_),
       memo_(view_, drawing_),
       overlays_(view_, drawing_, LessonLayout::mapGuideSpans()),
       initialScreen_(std::make_unique<InitialScreen>(view_, drawing_, clock_, memo_, overlays_, problem_, steps_)),
@@ -38,6 +39,7 @@ Lesson::~Lesson() = default;
 void Lesson::load()
 {
     initialScreen_->load();
+    narrate();
     view_.present();
 }
 
@@ -50,8 +52,11 @@ void Lesson::handle(const Command &command)
     switch (command.kind) {
     case K::none: break;
     case K::startScenario:
-        if (command.arg >= 0 && command.arg < kScenarioCount)
+        if (command.arg >= 0 && command.arg < kScenarioCount) {
+            narration_.runAsked(Scenario(command.arg));
             runs_->run(Scenario(command.arg));
+            narration_.runReturned(narrationNow(), view_.scene().spoken);
+        }
         break;
     case K::reset: initialScreen_->reset(); break;
     case K::toggleSimulation: simulationToggled(); break;
@@ -84,6 +89,7 @@ void Lesson::handle(const Command &command)
     case K::useShellProblem: break; // the shell's, through useProblem()
     }
     takeNextProblem();
+    narrate();
     view_.present();
 }
 
@@ -97,6 +103,7 @@ void Lesson::useProblem(Problem problem)
     if (runs_->depth() > 0)
         runs_->endAll();
     takeNextProblem();
+    narrate();
     view_.present();
 }
 
@@ -108,6 +115,7 @@ void Lesson::takeNextProblem()
     nextProblem_.reset();
     steps_ = ProblemSteps(problem_);
     initialScreen_->showProblem();
+    narration_.problemChanged();
     initialScreen_->reset();
 }
 
@@ -146,6 +154,14 @@ void Lesson::togglePause()
     view_.setTextBack(TextBox::minute, paused ? std::optional<Rgb>(pauseCue()) : std::nullopt);
     clock_.setPaused(paused);
 }
+
+Narration::Now Lesson::narrationNow()
+{
+    return {problem_, view_.scene(), clock_.minute(), clock_.paused(), drawing_.tracesShown(), drawing_.traceCount(),
+            runs_->depth(), pump_.tickCount()};
+}
+
+void Lesson::narrate(bool heardNext) { narration_.observe(narrationNow(), view_.scene().spoken, heardNext); }
 
 int Lesson::runDepth() const { return runs_->depth(); }
 

@@ -7,6 +7,7 @@
 #include "lesson/memo/memo_pen.h"
 #include "lesson/problem/problem.h"
 #include "lesson/scenario/motion.h"
+#include "lesson/scenario/narration.h"
 #include "lesson/scenario/overlays.h"
 #include "lesson/scenario/step_clock.h"
 
@@ -87,12 +88,17 @@ private:
     void stepBack();
     // The problem useProblem() was given, once no run is in progress.
     void takeNextProblem();
+    // What a screen reader is told, brought up to date before the window shows the scene.
+    void narrate(bool heardNext = true);
+    Narration::Now narrationNow();
 
     Problem problem_;
     ProblemSteps steps_;
     std::optional<Problem> nextProblem_;
     SceneKeeper view_;
     PresentingPump pump_;
+    Narration narration_;
+    NarratingPump narratingPump_;
     PanelDrawing drawing_;
     StepClock clock_;
     MemoPen memo_;

@@ -230,7 +230,7 @@ ll.panelLine = (x1, y1, x2, y2, rgb, width) => {
   drawing.push([x1, y1, x2, y2, rgb < 0 ? panel.fore : colour(rgb), width]);
   askFrame();
 };
-ll.setTitle = text => { document.title = text; };
+ll.setTitle = text => { document.title = text; win.setAttribute("aria-label", text); };
 ll.close = () => {
   ll.closed = true;
   ll.queue.length = 0;

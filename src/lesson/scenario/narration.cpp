@@ -1,0 +1,262 @@
+#include "lesson/scenario/narration.h"
+
+#include "lesson/window/spoken_names.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace lesson {
+namespace {
+
+// Metres as a class reads them off the graph: whole, or to a tenth.
+std::string metresText(const Exact &metres)
+{
+    if (denominator(metres) == 1)
+        return numerator(metres).str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(metres));
+    return text;
+}
+
+std::string minuteText(int minute) { return std::to_string(minute) + "分"; }
+
+} // namespace
+
+// Where a mover's figure stands at `minute`: at its start before it sets
+// off, and where its last whole minute left it after it has arrived.
+Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int minute)
+{
+    if (trips_.size() != problem.movers.size()) {
+        trips_.clear();
+        for (const Mover &mover : problem.movers)
+            trips_.push_back(tripOf(mover, problem.minutes));
+    }
+    const Mover &mover = problem.movers[moverIndex];
+    const Trip &trip = trips_[moverIndex];
+    if (trip.pieces.empty() || Exact(minute) < trip.start)
+        return mover.startMetres;
+    if (Exact(minute) > trip.end) {
+        const ExactInteger whole = numerator(trip.end) / denominator(trip.end);
+        return trip.metresAt(Exact(whole)).value_or(mover.startMetres);
+    }
+    return trip.metresAt(Exact(minute)).value_or(mover.startMetres);
+}
+
+namespace {
+
+// The problem's movers a scenario shows, by their place in the problem.
+std::vector<int> shownMovers(const Problem &problem, Scenario scenario)
+{
+    const ScenarioMovers movers = moversOf(scenario);
+    std::vector<int> shown;
+    for (const int i : {movers.first, movers.second})
+        if (i >= 0 && std::size_t(i) < problem.movers.size())
+            shown.push_back(i);
+    return shown;
+}
+
+// 「Ａさんとバス」
+std::string moversText(const Problem &problem, Scenario scenario)
+{
+    std::string text;
+    for (const int i : shownMovers(problem, scenario))
+        text += (text.empty() ? "" : "と") + problem.movers[std::size_t(i)].name;
+    return text;
+}
+
+std::string startSentence(const Problem &problem, Scenario scenario)
+{
+    return moversText(problem, scenario) +
+           (isAutomatic(scenario) ? "、自動で始めます。" : "、手動で始めます。「次」で1分進みます。");
+}
+
+std::string endSentence(const Problem &problem, Scenario scenario)
+{
+    return moversText(problem, scenario) + "、終わりました。";
+}
+
+std::string joined(const std::vector<std::string> &parts)
+{
+    std::string text;
+    for (const std::string &part : parts)
+        text += (text.empty() ? "" : "　") + part;
+    return text;
+}
+
+// A sentence the window never got to show goes on with the next, up to a
+// few steps' worth.
+constexpr std::size_t kLongestSentence = 400;
+
+void say(Spoken &spoken, const std::vector<std::string> &said, bool lastHeard)
+{
+    if (said.empty())
+        return;
+    if (lastHeard || spoken.sentence.empty() || spoken.sentence.size() > kLongestSentence)
+        spoken.sentence = joined(said);
+    else
+        spoken.sentence += "　" + joined(said);
+    ++spoken.sentences;
+}
+
+} // namespace
+
+std::string Narration::stepSentence(const Problem &problem, Scenario scenario, int minute)
+{
+    std::string text = minuteText(minute);
+    for (const int i : shownMovers(problem, scenario)) {
+        const Mover &mover = problem.movers[std::size_t(i)];
+        text += "　" + mover.name + " " + metresText(metresAt(problem, std::size_t(i), minute)) + " m";
+    }
+    return text;
+}
+
+void Narration::problemChanged() { trips_.clear(); }
+
+void Narration::runAsked(Scenario scenario)
+{
+    // Its reset wipes the panel, if it starts.
+    spans_.fill(std::nullopt);
+    asked_.push_back({scenario, false, 0, {}});
+}
+
+void Narration::runReturned(const Now &now, Spoken &spoken)
+{
+    if (asked_.empty())
+        return;
+    // A manual run's last step has no wait of its own.
+    std::vector<std::string> said;
+    noteStep(now, said);
+    const AskedRun run = asked_.back();
+    asked_.pop_back();
+    if (!run.started)
+        return;
+    // The end is always said, with the last step if the pace left it out.
+    if (said.empty() && !run.unsaid.empty())
+        said.push_back(run.unsaid);
+    said.push_back(endSentence(now.problem, run.scenario));
+    say(spoken, said, heard_);
+    heard_ = true;
+    lastSaid_ = now.tick;
+    panelFrom_ = panelInputs(now);
+    spoken.panel = panelText(now);
+}
+
+void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
+{
+    std::vector<std::string> said;
+    if (now.paused != paused_) {
+        paused_ = now.paused;
+        said.push_back(now.paused ? "一時停止。" : "再開。");
+    }
+    if (now.tracesShown != tracesShown_) {
+        tracesShown_ = now.tracesShown;
+        said.push_back(now.tracesShown ? "グラフを表示しました。" : "グラフを隠しました。");
+    }
+    // A reset wipes the panel (a run's own, before its first step, is
+    // seen when it is asked for).
+    if (now.traceCount == 0)
+        spans_.fill(std::nullopt);
+    if (now.runDepth > 0)
+        noteStep(now, said);
+    else
+        minuteText_ = now.scene[TextBox::minute].text;
+    say(spoken, said, heard_);
+    if (!said.empty())
+        lastSaid_ = now.tick;
+    // What is said now, or what was left unheard, is heard if the window shows it next.
+    heard_ = (said.empty() && heard_) || heardNext;
+    PanelInputs inputs = panelInputs(now);
+    if (inputs != panelFrom_) {
+        panelFrom_ = std::move(inputs);
+        spoken.panel = panelText(now);
+    }
+}
+
+Narration::PanelInputs Narration::panelInputs(const Now &now) const
+{
+    const Problem &problem = now.problem;
+    PanelInputs inputs{problem.title, problem.minutes, problem.roadMetres, problem.bottomEnd,
+                       now.scene[TextBox::minute].text, now.paused, now.tracesShown, now.traceCount,
+                       now.runDepth, {}, spans_};
+    for (int i = 0; i < kCheckCount; ++i)
+        inputs.checks[std::size_t(i)] = now.scene[Check(i)].checked;
+    return inputs;
+}
+
+void Narration::noteStep(const Now &now, std::vector<std::string> &said)
+{
+    const std::string &shown = now.scene[TextBox::minute].text;
+    if (shown == minuteText_ || asked_.empty())
+        return;
+    minuteText_ = shown;
+    stepShown(now, std::atoi(shown.c_str()), said);
+}
+
+void Narration::stepShown(const Now &now, int minute, std::vector<std::string> &said)
+{
+    AskedRun &run = asked_.back();
+    if (now.scene[Check::trace].checked) {
+        for (const int i : shownMovers(now.problem, run.scenario)) {
+            std::optional<Span> &span = spans_[std::size_t(i)];
+            if (!span)
+                span = Span{minute, minute};
+            span->to = minute;
+            if (span->to < span->from)
+                span.reset();
+        }
+    }
+    const std::string step = stepSentence(now.problem, run.scenario, minute);
+    // A step back says so first: the same minute said again would be news
+    // to no one, and a screen reader may leave out words it said before.
+    const int back = run.started ? run.minute - minute : 0;
+    run.minute = minute;
+    if (back > 0)
+        said.push_back(std::to_string(back) + "分戻りました。");
+    if (!run.started) {
+        run.started = true;
+        said.push_back(startSentence(now.problem, run.scenario));
+    } else if (isAutomatic(run.scenario) && !now.paused && now.tick - lastSaid_ < kAutomaticGapMs) {
+        run.unsaid = step;
+        return;
+    }
+    said.push_back(step);
+    run.unsaid.clear();
+}
+
+std::string Narration::panelText(const Now &now)
+{
+    const Problem &problem = now.problem;
+    std::string text = "グラフ。横軸は時間、0分から" + minuteText(problem.minutes) + "。縦軸は" + problem.bottomEnd +
+                       "からの道のり、0 mから" + metresText(problem.roadMetres) + " m。";
+    if (!asked_.empty() && now.runDepth > 0)
+        text += "いま" + minuteText(now.minute) + (now.paused ? "、一時停止中。" : "。");
+    std::string lines;
+    for (std::size_t i = 0; i < spans_.size() && i < problem.movers.size(); ++i) {
+        if (!spans_[i])
+            continue;
+        const Mover &mover = problem.movers[i];
+        const auto at = [&](int minute) {
+            return minuteText(minute) + " " + metresText(metresAt(problem, i, minute)) + " m";
+        };
+        lines += mover.name + "の線、" + at(spans_[i]->from) + "から" + at(spans_[i]->to) + "まで。";
+    }
+    if (lines.empty())
+        text += "線はありません。";
+    else if (!now.tracesShown)
+        text += "線は隠しています。";
+    else
+        text += lines;
+    std::string on, off;
+    for (int i = 0; i < kCheckCount; ++i) {
+        const Check check = Check(i);
+        std::string &list = now.scene[check].checked ? on : off;
+        list += (list.empty() ? "" : "、") + std::string(spokenName(check));
+    }
+    if (!on.empty())
+        text += "表示：" + on + "。";
+    if (!off.empty())
+        text += "表示なし：" + off + "。";
+    return text;
+}
+
+} // namespace lesson

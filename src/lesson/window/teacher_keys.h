@@ -33,6 +33,7 @@ enum class PresenterAction {
     keySheet,        // the key sheet, until any key
     uncover,         // takes the black screen or the key sheet away
     copyPicture,     // the window's picture to the clipboard
+    closeMenu,       // the action menu taken away, nothing chosen
 };
 struct PresenterActionName {
     PresenterAction action;
@@ -64,13 +65,17 @@ struct KeyPress {
     bool covered = false;    // the black screen or the key sheet is up
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open
+    bool menuOpen = false;   // the action menu is open
 };
 
 // The one table of the teacher's keys, for every shell.
 KeyAction keyAction(const KeyPress &press);
 
-// The key sheet (F1), in Japanese with English beside it.
+// The key sheet (F1), in Japanese with English beside it. `key` is the
+// key whose action the line tells, the first of its keys: the action
+// menu offers it; a gesture's line has none (other).
 struct KeySheetLine {
+    TeacherKey key;
     const char *keys;
     const char *japanese;
     const char *english;

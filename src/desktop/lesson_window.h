@@ -9,6 +9,7 @@ class QButtonGroup;
 
 namespace lesson {
 
+class ActionMenuPopup;
 class GraphPanel;
 class Lesson;
 class PanelSurface;
@@ -37,6 +38,8 @@ public:
     PaintedScene &scene() { return scene_; }
     // Full screen, the black screen and the key sheet.
     PresenterScreen &presenter() const { return *presenter_; }
+    // Every key's action without a keyboard, held open on the title.
+    ActionMenuPopup &actionMenu() const { return *menu_; }
 
     // A control of the layout by its name.
     template <class W = QWidget>
@@ -66,6 +69,7 @@ private:
     Lesson *lesson_ = nullptr;
     PresenterScreen *presenter_ = nullptr;
     WindowKeys *keys_ = nullptr;
+    ActionMenuPopup *menu_ = nullptr;
     bool stopped_ = false;
 };
 

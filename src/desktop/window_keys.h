@@ -12,6 +12,7 @@ class QWidget;
 
 namespace lesson {
 
+class ActionMenuPopup;
 class PresenterScreen;
 
 // The teacher's keys (see keyAction for what each does) on the lesson's
@@ -28,6 +29,10 @@ public:
 
     // Where the keys' commands for the lesson go.
     void setSend(std::function<void(const Command &)> send) { send_ = std::move(send); }
+    // The action menu, which Esc closes while it is open.
+    void setMenu(ActionMenuPopup *menu) { menu_ = menu; }
+    // Does what a key asks: the action menu's entries do it too.
+    void perform(const KeyAction &action);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,6 +47,7 @@ private:
     QWidget &window_;
     PresenterScreen &screen_;
     std::function<void(const Command &)> send_;
+    ActionMenuPopup *menu_ = nullptr;
 };
 
 } // namespace lesson

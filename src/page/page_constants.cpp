@@ -13,6 +13,7 @@
 #include "lesson/base/graph_scale.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/scenario/motion.h"
+#include "lesson/window/action_menu.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -87,12 +88,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  notices: { outOfMemory: %s },\n"
+                "  actionMenu: { holdMilliseconds: %g },\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
                 "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d, boxTextLeft: %d, boxTextRight: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
-                quoted(kOutOfMemoryNotice).c_str(),
+                quoted(kOutOfMemoryNotice).c_str(), MenuHold::kHoldMilliseconds,
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
                 look::kBevelWidth, look::kBoxFitSlack, look::kBoxTextLeft, look::kBoxTextRight);
@@ -137,6 +139,8 @@ void texts()
         line(sheetLine.japanese);
         line(sheetLine.english);
     }
+    line(kActionMenuTitle);
+    line(kActionMenuHint);
 }
 
 void motion()

@@ -7,6 +7,7 @@
 const menuVeil = document.getElementById("action-menu");
 let menuSvg = null;                       // the menu's drawing while it is open
 const actionMenuOpen = () => menuVeil.style.display !== "none";
+ll.menuHoldMilliseconds = LESSON.actionMenu.holdMilliseconds; // for a test that holds the title
 // A pointer's place in window pixels.
 function windowPoint(e) {
   const r = win.getBoundingClientRect();
@@ -57,10 +58,10 @@ function openActionMenu() {
   followWindow();
   menuVeil.style.display = "";
 }
+// Its drawing stays in the document until it opens again: the press that
+// closed it goes on to its end on it, and to nothing under it.
 function closeActionMenu() {
   menuVeil.style.display = "none";
-  menuVeil.replaceChildren();
-  menuSvg = null;
   chosen = null;
 }
 let chosen = null;                        // { pointerId, entry } pressed on an entry
@@ -81,4 +82,8 @@ menuVeil.addEventListener("pointerup", e => {
   ll.module._ll_menu_choose(entry);
 });
 menuVeil.addEventListener("pointercancel", () => { chosen = null; });
+// A finger's tap brings a click after it, aimed anew where the finger
+// lifts: the menu is gone by then, and the click would press what lay under
+// it. The touch's own default is refused, and its click with it.
+menuVeil.addEventListener("touchstart", e => e.preventDefault(), { passive: false });
 menuVeil.addEventListener("contextmenu", e => e.preventDefault());

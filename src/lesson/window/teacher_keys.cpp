@@ -29,6 +29,7 @@ constexpr std::array kKeySheet = {
     KeySheetLine{K::f1, "F1", "このキー一覧", "this sheet"},
     KeySheetLine{K::other, "題名を長押し", "キーの操作をメニューから選ぶ", "hold the title: every key's action in a menu"},
 };
+
 constexpr const char *nameOf(PresenterAction action)
 {
     using P = PresenterAction;

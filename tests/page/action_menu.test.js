@@ -2,11 +2,15 @@
 // finger where the driver gives one. Held open on the title, each entry is
 // checked by what it does, also inside a run's wait; a press beside it
 // closes it and reaches nothing under it, Esc closes it, a greyed entry
-// does nothing, and until it is opened the window shows as designed.
+// does nothing, and until it is opened the window shows as designed. Open,
+// it is the desktop's menu (grab-window --state menu) but for glyph edges.
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
+const { PNG } = require("pngjs");
 const { launch, open, forEachEngine, cannot, knownFault } = require("./lib/lesson_page");
+const { differingClusters, largeClusters, described } = require("./lib/pixel_clusters");
+const { desktopGrab } = require("./lib/desktop_grab");
 
 const TITLE = [38, 21];                   // on 「１次関数の利用」, window pixels
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -235,6 +239,18 @@ forEachEngine(engine => {
                                closedByEsc: true, afterwards: true, pointers: [how] });
     });
   }
+
+  test("the menu is the desktop's, but for glyph edges", async () => {
+    const desktop = PNG.sync.read(desktopGrab(["--state", "menu"]).png);
+    await l.navigated();
+    await openMenu(l, "mouse");
+    await l.page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const page = PNG.sync.read(Buffer.from(await l.page.screenshot({ type: "png" })));
+    await l.page.keyboard.press("Escape");
+    assert.deepEqual([page.width, page.height], [desktop.width, desktop.height]);
+    const { clusters } = differingClusters(page, desktop);
+    assert.deepEqual(largeClusters(clusters).map(described), []);
+  });
 
   test("the copy entry puts the window's picture on the clipboard", { skip: cannot(engine, "clipboardRead") }, async () => {
     await l.navigated();

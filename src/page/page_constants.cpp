@@ -88,13 +88,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  notices: { outOfMemory: %s },\n"
-                "  actionMenu: { holdMilliseconds: %g },\n"
+                "  actionMenu: { holdMilliseconds: %g, outside: %d },\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
                 "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d, boxTextLeft: %d, boxTextRight: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
-                quoted(kOutOfMemoryNotice).c_str(), MenuHold::kHoldMilliseconds,
+                quoted(kOutOfMemoryNotice).c_str(), MenuHold::kHoldMilliseconds, ActionMenu::kOutside,
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
                 look::kBevelWidth, look::kBoxFitSlack, look::kBoxTextLeft, look::kBoxTextRight);

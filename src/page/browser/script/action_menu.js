@@ -5,7 +5,7 @@
 // that takes every press beside it: that press closes it and reaches
 // nothing under it. It opens and chooses inside a run's waits too.
 const menuVeil = document.getElementById("action-menu");
-let menuSvg = null;                       // the menu's drawing while it is open
+let menuSvg = null;                       // the menu's drawing, as it last opened
 const actionMenuOpen = () => menuVeil.style.display !== "none";
 ll.menuHoldMilliseconds = LESSON.actionMenu.holdMilliseconds; // for a test that holds the title
 // A pointer's place in window pixels.
@@ -68,7 +68,7 @@ let chosen = null;                        // { pointerId, entry } pressed on an 
 menuVeil.addEventListener("pointerdown", e => {
   e.preventDefault();
   const entry = ll.module._ll_menu_entry_at(...windowPoint(e));
-  if (entry === -1) { closeActionMenu(); return; }
+  if (entry === LESSON.actionMenu.outside) { closeActionMenu(); return; }
   chosen = entry >= 0 ? { pointerId: e.pointerId, entry } : null;
 });
 // Chosen where it is let go, inside that event, as a browser asks of full

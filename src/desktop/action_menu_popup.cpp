@@ -95,8 +95,9 @@ bool ActionMenuPopup::holdOnTitle(QEvent *event)
 
 bool ActionMenuPopup::closeOnPressElsewhere(QObject *watched, QEvent *event)
 {
+    // A finger on a touch screen comes as the mouse: no widget here takes touches.
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::TouchBegin)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return false;
     if (!watched->isWidgetType())
         return false;
@@ -105,8 +106,7 @@ bool ActionMenuPopup::closeOnPressElsewhere(QObject *watched, QEvent *event)
         return false;
     // Full screen a press comes to the view first, which hands it on to the
     // window's widget under it: on the menu, it is the menu's.
-    if (FullScreenView *view = screen_.fullScreenView(); view && widget == view->viewport() &&
-                                                         type != QEvent::TouchBegin) {
+    if (FullScreenView *view = screen_.fullScreenView(); view && widget == view->viewport()) {
         const QPointF at = view->toWindow(static_cast<QMouseEvent *>(event)->position());
         if (geometry().contains(at.toPoint()))
             return false;

@@ -184,7 +184,7 @@ screenshot: build
 # The pictures of the teacher's guide (docs/使い方.md): the window in
 # docs/guide/, grabbed offscreen in each state grab-window knows, and the
 # page's docs/page-screenshot.png.
-GUIDE_PICTURES := labelled run pen fullscreen keysheet
+GUIDE_PICTURES := labelled run pen fullscreen keysheet menu
 
 guide-pictures: build web-screenshot
 	mkdir -p docs/guide

@@ -4,6 +4,7 @@
 
 #include "lesson/scenario/speed_text.h"
 #include "lesson/window/lesson.h"
+#include "desktop/action_menu_popup.h"
 #include "desktop/control_factory.h"
 #include "desktop/fonts.h"
 #include "desktop/graph_panel.h"
@@ -95,6 +96,8 @@ LessonWindow::LessonWindow(QWidget *parent) : QWidget(parent), scene_(*this)
     buildFocusChain();
     presenter_ = new PresenterScreen(*this, *surface());
     keys_ = new WindowKeys(*this, *presenter_);
+    menu_ = new ActionMenuPopup(*this, *presenter_);
+    keys_->setMenu(menu_);
 }
 
 LessonWindow::~LessonWindow() = default;
@@ -232,6 +235,7 @@ void LessonWindow::attach(Lesson &lesson)
         else
             send(command);
     });
+    menu_->attach(lesson, [this](const KeyAction &action) { keys_->perform(action); });
 
     // The editor puts the problem it is given in the window, at its initial screen.
     editor_ = new ProblemEditor(this, [this](Problem problem) {

@@ -9,6 +9,7 @@ class QButtonGroup;
 
 namespace lesson {
 
+class ActionMenuPopup;
 class GraphPanel;
 class Lesson;
 class PanelSurface;
@@ -40,6 +41,8 @@ public:
     PresenterScreen &presenter() const { return *presenter_; }
     // The problem editor (E), once the window is attached to its lesson.
     ProblemEditor *problemEditor() const { return editor_; }
+    // Every key's action without a keyboard, held open on the title.
+    ActionMenuPopup &actionMenu() const { return *menu_; }
 
     // A control of the layout by its name.
     template <class W = QWidget>
@@ -70,6 +73,7 @@ private:
     PresenterScreen *presenter_ = nullptr;
     WindowKeys *keys_ = nullptr;
     ProblemEditor *editor_ = nullptr;
+    ActionMenuPopup *menu_ = nullptr;
     bool stopped_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/window_keys.h"
 
+#include "desktop/action_menu_popup.h"
 #include "desktop/presenter_screen.h"
 
 #include <QClipboard>
@@ -61,9 +62,19 @@ bool WindowKeys::handleKeyPress(QKeyEvent &key)
     // Full screen the speed list is no window of its own: its keys reach the
     // full-screen view, and only this says that the list has them.
     press.listOpen = screen_.listOpen();
+    press.menuOpen = menu_ && menu_->isOpen();
     const KeyAction action = keyAction(press);
+    if (action.use == KeyAction::Use::usual)
+        return false;
+    perform(action);
+    key.accept();
+    return true;
+}
+
+void WindowKeys::perform(const KeyAction &action)
+{
     switch (action.use) {
-    case KeyAction::Use::usual: return false;
+    case KeyAction::Use::usual:
     case KeyAction::Use::nothing: break;
     case KeyAction::Use::lesson:
         if (send_)
@@ -71,8 +82,6 @@ bool WindowKeys::handleKeyPress(QKeyEvent &key)
         break;
     case KeyAction::Use::presenter: present(action.presenter); break;
     }
-    key.accept();
-    return true;
 }
 
 void WindowKeys::present(PresenterAction action)
@@ -91,6 +100,10 @@ void WindowKeys::present(PresenterAction action)
     case P::closeProblemEditor:
         if (editor_)
             editor_(action == P::problemEditor);
+        break;
+    case P::closeMenu:
+        if (menu_)
+            menu_->close();
         break;
     }
 }

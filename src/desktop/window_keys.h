@@ -12,6 +12,7 @@ class QWidget;
 
 namespace lesson {
 
+class ActionMenuPopup;
 class PresenterScreen;
 
 // The teacher's keys (see keyAction for what each does) on the lesson's
@@ -30,6 +31,10 @@ public:
     void setSend(std::function<void(const Command &)> send) { send_ = std::move(send); }
     // Who opens (true) and closes the problem editor.
     void setEditor(std::function<void(bool)> editor) { editor_ = std::move(editor); }
+    // The action menu, which Esc closes while it is open.
+    void setMenu(ActionMenuPopup *menu) { menu_ = menu; }
+    // Does what a key asks: the action menu's entries do it too.
+    void perform(const KeyAction &action);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -45,6 +50,7 @@ private:
     PresenterScreen &screen_;
     std::function<void(const Command &)> send_;
     std::function<void(bool)> editor_;
+    ActionMenuPopup *menu_ = nullptr;
 };
 
 } // namespace lesson

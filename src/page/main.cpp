@@ -6,6 +6,7 @@
 #include "lesson/window/screen_fit.h"
 #include "page/page_builder.h"
 #include "page/page_editor.h"
+#include "page/page_menu.h"
 #include "page/web_event_pump.h"
 #include "page/web_lesson_view.h"
 
@@ -55,6 +56,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_pen_over_boxes()
 {
     return page && page->lesson && page->lesson->penDrawsOverValueBoxes() ? 1 : 0;
 }
+
+const lesson::Scene *lesson::web::shownScene() { return page && page->lesson ? &page->lesson->scene() : nullptr; }
 
 extern "C" void ll_fit();
 

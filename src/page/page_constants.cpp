@@ -15,6 +15,7 @@
 #include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/motion.h"
 #include "lesson/window/high_contrast.h"
+#include "lesson/window/action_menu.h"
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -89,12 +90,13 @@ void script()
                 "  commands: { %s },\n"
                 "  presenterActions: [%s],\n"
                 "  notices: { outOfMemory: %s },\n"
+                "  actionMenu: { holdMilliseconds: %g, outside: %d },\n"
                 "  look: { sunken: %s, raised: %s, shadow: \"%s\", engravedInk: \"%s\", engravedLight: \"%s\",\n"
                 "          dropButtonWidth: %d, bevelWidth: %d, boxFitSlack: %d, boxTextLeft: %d, boxTextRight: %d },\n"
                 "};\n",
                 LessonLayout::kClientWidth, LessonLayout::kClientHeight, css(LessonLayout::kFormBack).c_str(),
                 graph::kPanelWidth, graph::kPanelHeight, border, commands.c_str(), presenter.c_str(),
-                quoted(kOutOfMemoryNotice).c_str(),
+                quoted(kOutOfMemoryNotice).c_str(), MenuHold::kHoldMilliseconds, ActionMenu::kOutside,
                 bevelRings(look::kSunken).c_str(), bevelRings(look::kRaised).c_str(), css(look::kShadow).c_str(),
                 css(look::kEngravedInk).c_str(), css(look::kEngravedLight).c_str(), look::kDropButtonWidth,
                 look::kBevelWidth, look::kBoxFitSlack, look::kBoxTextLeft, look::kBoxTextRight);
@@ -150,6 +152,8 @@ void texts()
         line(sheetLine.japanese);
         line(sheetLine.english);
     }
+    line(kActionMenuTitle);
+    line(kActionMenuHint);
 }
 
 void motion()

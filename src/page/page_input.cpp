@@ -22,7 +22,7 @@ EM_JS(void, ll_key_press, (char *name, int size, int *flags), {
     const k = LL.keyPress;
     stringToUTF8(k.key, name, size);
     [k.ctrl, k.alt, k.meta, k.shift, k.repeat, k.typing, k.selection, k.covered, k.fullScreen, k.listOpen,
-     k.editorOpen]
+     k.editorOpen, k.menuOpen]
         .forEach((on, i) => { HEAP32[(flags >> 2) + i] = on ? 1 : 0; });
 });
 EM_JS(void, ll_present, (const char *action), { LL.present(UTF8ToString(action)); });
@@ -93,6 +93,16 @@ const char *presenterName(PresenterAction action)
 
 } // namespace
 
+void perform(const KeyAction &action)
+{
+    switch (action.use) {
+    case KeyAction::Use::usual:
+    case KeyAction::Use::nothing: break;
+    case KeyAction::Use::lesson: ll_post(int(action.command.kind), action.command.arg); break;
+    case KeyAction::Use::presenter: ll_present(presenterName(action.presenter)); break;
+    }
+}
+
 } // namespace lesson::web
 
 // The key press in LL.keyPress: 1 when the lesson uses the key up, 0 when
@@ -105,9 +115,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
 {
     using namespace lesson;
     char name[32] = {};
-    int flags[11] = {};
+    int flags[12] = {};
     ll_key_press(name, int(sizeof name), flags);
-    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen, listOpen, editorOpen] = flags;
+    const auto [ctrl, alt, meta, shift, repeat, typing, selection, covered, fullScreen, listOpen, editorOpen,
+                menuOpen] = flags;
     KeyPress press;
     press.key = web::teacherKey(name, ctrl, alt, meta, shift);
     press.repeat = repeat;
@@ -117,13 +128,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_key()
     press.fullScreen = fullScreen;
     press.listOpen = listOpen;
     press.editorOpen = editorOpen;
+    press.menuOpen = menuOpen;
     const KeyAction action = keyAction(press);
-    switch (action.use) {
-    case KeyAction::Use::usual: return 0;
-    case KeyAction::Use::nothing: break;
-    case KeyAction::Use::lesson: ll_post(int(action.command.kind), action.command.arg); break;
-    case KeyAction::Use::presenter: ll_present(web::presenterName(action.presenter)); break;
-    }
+    if (action.use == KeyAction::Use::usual)
+        return 0;
+    web::perform(action);
     return 1;
 }
 

@@ -11,4 +11,8 @@ namespace lesson::web {
 // iPad's keyboard).
 TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool shift);
 
+// Does what a key asks: queues the lesson's command, or runs the
+// presenter's action in the script at once. The action menu's entries do it too.
+void perform(const KeyAction &action);
+
 } // namespace lesson::web

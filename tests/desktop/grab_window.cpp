@@ -29,6 +29,7 @@
 #include "lesson/base/scenario.h"
 #include "lesson/window/layout.h"
 #include "shell_fixture.h"
+#include "desktop/action_menu_popup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ using namespace lesson::test;
 
 namespace {
 
-enum class State { first, labelled, run, pen, fullScreen, keySheet, boxes };
+enum class State { first, labelled, run, pen, fullScreen, keySheet, boxes, menu };
 
 struct StateName {
     const char *name;
@@ -62,7 +63,7 @@ struct StateName {
 constexpr StateName kStates[] = {
     {"first", State::first}, {"labelled", State::labelled}, {"run", State::run},
     {"pen", State::pen}, {"fullscreen", State::fullScreen}, {"keysheet", State::keySheet},
-    {"boxes", State::boxes},
+    {"boxes", State::boxes}, {"menu", State::menu},
 };
 
 std::optional<State> stateNamed(std::string_view name)
@@ -337,7 +338,7 @@ int main(int argc, char *argv[])
     // A minute is a manual run's wait; the states stand alone.
     usage = usage || (minute && (!scenario || !isManualButton(*scenario))) || (scenario && state != State::first);
     if (usage || !out) {
-        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet|boxes] PATH.png\n"
+        QTextStream(stderr) << "usage: grab-window [--state first|labelled|run|pen|fullscreen|keysheet|boxes|menu] PATH.png\n"
                                "       grab-window --scenario BUTTON [--minute M] [--overlays all|none] PATH.png\n";
         return 2;
     }
@@ -372,6 +373,10 @@ int main(int argc, char *argv[])
     case State::boxes: picture = boxesPicture(shell); break;
     case State::keySheet:
         shell.window.presenter().cover(ScreenCover::Kind::keySheet);
+        picture = shell.grab();
+        break;
+    case State::menu:
+        shell.window.actionMenu().open();
         picture = shell.grab();
         break;
     }

@@ -8,25 +8,28 @@ namespace lesson {
 
 namespace {
 
+using K = TeacherKey;
+
 constexpr std::array kKeySheet = {
-    KeySheetLine{"PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"},
-    KeySheetLine{"P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"},
-    KeySheetLine{"F5", "全画面にする", "full screen"},
-    KeySheetLine{"Esc", "全画面をやめる", "leave full screen"},
-    KeySheetLine{"F  F11", "全画面の切り替え", "full screen on or off"},
-    KeySheetLine{".  B", "画面を黒くする", "blank the screen"},
-    KeySheetLine{"Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
-    KeySheetLine{"PageUp  ←", "1分戻す（止めているとき）", "one minute back, while waiting"},
-    KeySheetLine{"Ctrl+Z", "書いた線を1本取り消す", "undo the last stroke"},
-    KeySheetLine{"Ctrl+Y  Ctrl+Shift+Z", "取り消しをやり直す", "redo"},
-    KeySheetLine{"2本指・3本指タップ", "取り消し・やり直し（タッチ画面）", "undo, redo on a touch screen"},
-    KeySheetLine{"Delete", "書いた線を全部消す", "clear all ink (Ctrl+Z restores)"},
-    KeySheetLine{"H", "グラフの線を隠す・見せる", "hide or show the graph's lines"},
-    KeySheetLine{"L", "線の名前 → 名前と式 → 消す", "line names, then with each 式, then off"},
-    KeySheetLine{"Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
-    KeySheetLine{"F1", "このキー一覧", "this sheet"},
-    KeySheetLine{"M", "出会いを1つずつ表示（全部で消す）", "reveal the next meeting; then hide all"},
-    KeySheetLine{"E", "問題をつくる・変える", "write or change the problem"},
+    KeySheetLine{K::pageDown, "PageDown  →", "「次」を押す（1分進める）", "press 次: one minute on"},
+    KeySheetLine{K::p, "P  Pause", "自動の動きを一時停止・再開", "pause or resume a run"},
+    KeySheetLine{K::f5, "F5", "全画面にする", "full screen"},
+    KeySheetLine{K::escape, "Esc", "全画面をやめる", "leave full screen"},
+    KeySheetLine{K::f, "F  F11", "全画面の切り替え", "full screen on or off"},
+    KeySheetLine{K::fullStop, ".  B", "画面を黒くする", "blank the screen"},
+    KeySheetLine{K::copy, "Ctrl+C", "画面の絵をコピー", "copy the window's picture"},
+    KeySheetLine{K::pageUp, "PageUp  ←", "1分戻す（止めているとき）", "one minute back, while waiting"},
+    KeySheetLine{K::undo, "Ctrl+Z", "書いた線を1本取り消す", "undo the last stroke"},
+    KeySheetLine{K::redo, "Ctrl+Y  Ctrl+Shift+Z", "取り消しをやり直す", "redo"},
+    KeySheetLine{K::other, "2本指・3本指タップ", "取り消し・やり直し（タッチ画面）", "undo, redo on a touch screen"},
+    KeySheetLine{K::del, "Delete", "書いた線を全部消す", "clear all ink (Ctrl+Z restores)"},
+    KeySheetLine{K::h, "H", "グラフの線を隠す・見せる", "hide or show the graph's lines"},
+    KeySheetLine{K::l, "L", "線の名前 → 名前と式 → 消す", "line names, then with each 式, then off"},
+    KeySheetLine{K::other, "Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
+    KeySheetLine{K::f1, "F1", "このキー一覧", "this sheet"},
+    KeySheetLine{K::m, "M", "出会いを1つずつ表示（全部で消す）", "reveal the next meeting; then hide all"},
+    KeySheetLine{K::e, "E", "問題をつくる・変える", "write or change the problem"},
+    KeySheetLine{K::other, "題名を長押し", "キーの操作をメニューから選ぶ", "hold the title: every key's action in a menu"},
 };
 
 constexpr const char *nameOf(PresenterAction action)
@@ -43,6 +46,7 @@ constexpr const char *nameOf(PresenterAction action)
     case P::copyPicture: return "copyPicture";
     case P::problemEditor: return "problemEditor";
     case P::closeProblemEditor: return "closeProblemEditor";
+    case P::closeMenu: return "closeMenu";
     }
     return nullptr;
 }
@@ -53,12 +57,14 @@ constexpr auto kPresenterActionNames = enumeratorNames<PresenterActionName, Pres
 
 KeyAction keyAction(const KeyPress &press)
 {
-    using K = TeacherKey;
     using A = KeyAction;
     using P = PresenterAction;
     // The black screen and the key sheet go at any key, which does nothing else.
     if (press.covered)
         return A::show(P::uncover);
+    // Esc takes the action menu away first, as it closes a list.
+    if (press.menuOpen && press.key == K::escape)
+        return A::show(P::closeMenu);
     // An open list takes every key, Esc to close it, as a window of its own
     // would: full screen, Esc must not also leave full screen.
     if (press.listOpen)

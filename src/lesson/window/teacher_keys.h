@@ -37,6 +37,7 @@ enum class PresenterAction {
     copyPicture,     // the window's picture to the clipboard
     problemEditor,   // the problem editor over the window, filled with its problem
     closeProblemEditor, // the editor closed, nothing changed
+    closeMenu,       // the action menu taken away, nothing chosen
 };
 struct PresenterActionName {
     PresenterAction action;
@@ -69,13 +70,17 @@ struct KeyPress {
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open
     bool editorOpen = false; // the problem editor is up, in the window itself
+    bool menuOpen = false;   // the action menu is open
 };
 
 // The one table of the teacher's keys, for every shell.
 KeyAction keyAction(const KeyPress &press);
 
-// The key sheet (F1), in Japanese with English beside it.
+// The key sheet (F1), in Japanese with English beside it. `key` is the
+// key whose action the line tells, the first of its keys: the action
+// menu offers it; a gesture's line has none (other).
 struct KeySheetLine {
+    TeacherKey key;
     const char *keys;
     const char *japanese;
     const char *english;

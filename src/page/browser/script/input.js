@@ -101,8 +101,11 @@ const toggleFullScreen = () => setFullScreen(!fullScreen());
 const cover = document.getElementById("cover");
 let sheet = null;                         // the sheet's drawing while it is up
 ll.startKeySheet = () => { sheet = svg("svg", {}); cover.replaceChildren(sheet); };
-ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
-  const box = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, sheet);
+ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => textRun(sheet, x, y, w, h, text, rgb, bold, px);
+// One text of the sheet or the action menu, at its rectangle's left,
+// centred on its height and clipped to it.
+function textRun(parent, x, y, w, h, text, rgb, bold, px) {
+  const box = svg("svg", { x, y, width: w, height: h, overflow: "hidden" }, parent);
   const m = metrics(px);
   // The line's ascent and descent centred on the run's height, its
   // baseline on a whole pixel of the screen, as the desktop sets a line.
@@ -113,7 +116,7 @@ ll.addKeySheetRun = (x, y, w, h, text, rgb, bold, px) => {
                             "font-weight": bold ? 700 : 400, fill: colour(rgb), ...facePlaces(text, px, 0, "start") }, box);
   run.setAttributeNS("http://www.w3.org/XML/1998/namespace", "xml:space", "preserve"); // keys stand two spaces apart
   run.textContent = text;
-};
+}
 function showCover(withSheet) {
   cover.replaceChildren();
   sheet = null;
@@ -136,6 +139,7 @@ const presenter = {
   copyPicture: () => copyPicture(),
   problemEditor: () => editor.open(),
   closeProblemEditor: () => editor.close(),
+  closeMenu: () => closeActionMenu(),
 };
 for (const name of LESSON.presenterActions)
   if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);
@@ -154,7 +158,7 @@ document.addEventListener("keydown", e => {
                   repeat: e.repeat, typing: !!box && !box.readOnly,
                   selection: !!box && box.selectionStart !== box.selectionEnd,
                   covered: covered(), fullScreen: fullScreen(), listOpen: speedList.isOpen(),
-                  editorOpen: editor.isOpen() };
+                  editorOpen: editor.isOpen(), menuOpen: actionMenuOpen() };
   if (ll.module._ll_key()) e.preventDefault();
   else speedList.key(e);
 });

@@ -111,6 +111,15 @@ private slots:
         QCOMPARE(resumed, std::string("再開。"));
     }
 
+    // A meeting revealed with M is said as its readout reads.
+    void meetingRevealed()
+    {
+        Harness h;
+        h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
+        h.lesson.handle(Command::of(CommandKind::revealMeeting));
+        QCOMPARE(h.view.scene.spoken.sentence, std::string("ＡさんとＢさん　1回目　30分　2500 m。"));
+    }
+
     // At 100 ms a minute, 81 steps take 8 seconds: a sentence a second at
     // most, and the end with the last step, said at once.
     void automaticRunAtMostOneASecond()

@@ -152,6 +152,19 @@ void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
         tracesShown_ = now.tracesShown;
         said.push_back(now.tracesShown ? "グラフを表示しました。" : "グラフを隠しました。");
     }
+    // A meeting revealed is said as its readout reads, on one line.
+    for (int i = 0; i < kMeetingSlots; ++i) {
+        const ItemShown &readout = now.scene[MeetingReadout{i}];
+        std::string text = readout.visible ? readout.text : std::string();
+        if (text == readoutsSaid_[std::size_t(i)])
+            continue;
+        readoutsSaid_[std::size_t(i)] = text;
+        if (text.empty())
+            continue;
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+            text.replace(at, 1, "　");
+        said.push_back(text + "。");
+    }
     // A reset wipes the panel (a run's own, before its first step, is
     // seen when it is asked for).
     if (now.traceCount == 0)

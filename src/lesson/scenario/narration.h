@@ -72,6 +72,8 @@ private:
     void noteStep(const Now &now, std::vector<std::string> &said);
     void stepShown(const Now &now, int minute, std::vector<std::string> &said);
     std::string panelText(const Now &now);
+    // The meetings' readouts as last said, by slot.
+    std::array<std::string, kMeetingSlots> readoutsSaid_{};
     Exact metresAt(const Problem &problem, std::size_t moverIndex, int minute);
 
     // What the panel's text was last written from: a wait pumps many times.

@@ -415,3 +415,13 @@ std::string writeProblem(const Problem &problem, std::string_view kept)
 }
 
 } // namespace lesson
+
+namespace lesson {
+
+std::string compactProblemFile(std::string_view file)
+{
+    const Json parsed = Json::parse(file.begin(), file.end(), nullptr, false);
+    return parsed.is_discarded() ? std::string(file) : parsed.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace lesson

@@ -42,3 +42,11 @@ ProblemRead readProblem(std::string_view utf8);
 std::string writeProblem(const Problem &problem, std::string_view kept = {});
 
 } // namespace lesson
+
+namespace lesson {
+
+// A file written again on one line, with nothing between its tokens, for a
+// link; the same file to the reader.
+std::string compactProblemFile(std::string_view file);
+
+} // namespace lesson

@@ -25,6 +25,10 @@ constexpr std::array kKeySheet = {
     KeySheetLine{"L", "線に名前を付ける", "name each line"},
     KeySheetLine{"Shift+ドラッグ", "まっすぐな線を書く", "a straight pen line"},
     KeySheetLine{"F1", "このキー一覧", "this sheet"},
+    KeySheetLine{"T", "問題文を大きく見せる", "show the problem's text"},
+    KeySheetLine{"S", "問題を共有する（リンク・QR コード）", "share the problem: link, QR code"},
+    KeySheetLine{"Ctrl+S", "問題をファイルに保存する", "save the problem to a file"},
+    KeySheetLine{"Ctrl+O", "問題のファイルを開く", "open a problem file"},
 };
 
 constexpr const char *nameOf(PresenterAction action)
@@ -39,6 +43,10 @@ constexpr const char *nameOf(PresenterAction action)
     case P::keySheet: return "keySheet";
     case P::uncover: return "uncover";
     case P::copyPicture: return "copyPicture";
+    case P::problemText: return "problemText";
+    case P::shareSheet: return "shareSheet";
+    case P::saveProblem: return "saveProblem";
+    case P::openProblem: return "openProblem";
     }
     return nullptr;
 }
@@ -78,6 +86,9 @@ KeyAction keyAction(const KeyPress &press)
     case K::f5: return once(A::show(P::enterFullScreen));
     case K::f11: return once(A::show(P::toggleFullScreen));
     case K::escape: return press.fullScreen ? once(A::show(P::leaveFullScreen)) : A::usual();
+    // A box has no saving or opening of its own.
+    case K::save: return once(A::show(P::saveProblem));
+    case K::open: return once(A::show(P::openProblem));
     default: break;
     }
     // The others type, or move the cursor, in a box that takes typing.
@@ -93,6 +104,8 @@ KeyAction keyAction(const KeyPress &press)
     case K::del: return once(A::send(CommandKind::clearInk));
     case K::h: return once(A::send(CommandKind::toggleTrace));
     case K::l: return once(A::send(CommandKind::toggleLineNames));
+    case K::t: return once(A::show(P::problemText));
+    case K::s: return once(A::show(P::shareSheet));
     default: return A::usual();
     }
 }

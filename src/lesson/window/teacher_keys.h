@@ -20,6 +20,9 @@ enum class TeacherKey {
     copy,            // Ctrl+C
     undo,            // Ctrl+Z
     redo,            // Ctrl+Y, Ctrl+Shift+Z
+    t, s,
+    save,            // Ctrl+S
+    open,            // Ctrl+O
 };
 
 // What the shell does itself when a key asks for it: the presenter's
@@ -33,6 +36,10 @@ enum class PresenterAction {
     keySheet,        // the key sheet, until any key
     uncover,         // takes the black screen or the key sheet away
     copyPicture,     // the window's picture to the clipboard
+    problemText,     // the problem's title and text in large type, until any key
+    shareSheet,      // the sharing sheet: the link, its QR code, saving and opening
+    saveProblem,     // the window's problem to a file
+    openProblem,     // a problem from a file, into the window
 };
 struct PresenterActionName {
     PresenterAction action;
@@ -61,7 +68,7 @@ struct KeyPress {
     bool repeat = false;     // the key is held down
     bool typing = false;     // the focus is in a box that takes typing
     bool selection = false;  // the focus is in a box, typing or a value box, with text selected
-    bool covered = false;    // the black screen or the key sheet is up
+    bool covered = false;    // the black screen, the key sheet or the problem's text is up
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open
 };

@@ -28,6 +28,8 @@ public:
 
     // Where the keys' commands for the lesson go.
     void setSend(std::function<void(const Command &)> send) { send_ = std::move(send); }
+    // Who does the problem's actions: its text, sharing, saving and opening.
+    void setProblemActions(std::function<void(PresenterAction)> act) { problemActions_ = std::move(act); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,6 +44,7 @@ private:
     QWidget &window_;
     PresenterScreen &screen_;
     std::function<void(const Command &)> send_;
+    std::function<void(PresenterAction)> problemActions_;
 };
 
 } // namespace lesson

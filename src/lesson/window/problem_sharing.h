@@ -13,6 +13,9 @@ class Lesson;
 // The words of saving, opening and sharing a problem, for both shells.
 namespace sharing {
 inline constexpr const char *kRefusedTitle = "この問題は開けません";
+inline constexpr const char *kNotSavedTitle = "問題を保存できませんでした";
+inline constexpr const char *kNotReadable = "ファイルを読めませんでした。";
+inline constexpr const char *kNotWritable = "ファイルに書きこめませんでした。";
 inline constexpr const char *kSheetTitle = "問題を共有する";
 inline constexpr const char *kLinkCaption = "この問題のリンク（タブレットでは QR コードを読み取ってください）";
 inline constexpr const char *kCopyLink = "リンクをコピー";

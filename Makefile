@@ -83,7 +83,12 @@ WEB_PAGE := $(WEB_BUILD_DIR)/linear-lesson.html
 # emcc's tools need Debian's own node modules (acorn).
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-web: deps-web
+# The page's QR codes are made by an npm package, bundled into the page.
+PAGE_QR := src/page/qr/node_modules/.package-lock.json
+$(PAGE_QR): src/page/qr/package-lock.json | deps-web
+	cd src/page/qr && npm ci --no-audit --no-fund --ignore-scripts
+
+web: deps-web $(PAGE_QR)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 	@echo "the offline app's folder, for a web server: $(WEB_BUILD_DIR)/site/"

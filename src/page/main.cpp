@@ -5,6 +5,7 @@
 #include "lesson/window/lesson.h"
 #include "lesson/window/screen_fit.h"
 #include "page/page_builder.h"
+#include "page/page_problem.h"
 #include "page/web_event_pump.h"
 #include "page/web_lesson_view.h"
 
@@ -62,13 +63,17 @@ int main()
     ll_fit();         // the window's scale before anything is built or drawn at it
     page = new Page; // lives as long as the page
     page->pump = std::make_unique<lesson::web::WebEventPump>(
-        [](const lesson::Command &command) { page->lesson->handle(command); },
+        [](const lesson::Command &command) {
+            if (!lesson::web::takeProblemCommand(command))
+                page->lesson->handle(command);
+        },
         [] { return page->lesson->runDepth(); });
     // Runs nest as deep as on the desktop: each nested run waits on stacks
     // of its own (the pump's fibers), so the browser's stack holds only one
     // run's frames at a time, and the page held 3,000 in every engine.
     page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump);
     page->lesson->load(); // before the window is first shown
+    lesson::web::setProblemLesson(*page->lesson);
     ll_shown(page->handles.panel);
     return 0;
 }

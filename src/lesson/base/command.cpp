@@ -32,6 +32,7 @@ constexpr const char *nameOf(CommandKind kind)
     case K::endRuns: return "endRuns";
     case K::toggleCheck: return "toggleCheck";
     case K::setSpeed: return "setSpeed";
+    case K::takeProblem: return "takeProblem";
     }
     return nullptr;
 }

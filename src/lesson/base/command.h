@@ -35,6 +35,8 @@ enum class CommandKind : std::int32_t {
     endRuns,           // the nesting limit's notice: every run ended, then the initial screen
     toggleCheck,       // arg: the Check whose box was clicked (but the シミュレーション box's is toggleSimulation)
     setSpeed,          // arg: the speed box's milliseconds, as speedMilliseconds reads its text
+    takeProblem,       // the problem a file or a link brought, checked and held by the shell, which
+                       // puts it in the window with Lesson::useProblem when the command comes round
 };
 
 struct Command {

@@ -77,6 +77,7 @@ void Lesson::handle(const Command &command)
         break;
     case K::endRuns: runs_->endAll(); break;
     case K::setSpeed: clock_.setSpeed(command.arg); break;
+    case K::takeProblem: break; // the shell's own: it holds the problem
     }
     takeNextProblem();
     view_.present();

@@ -134,6 +134,10 @@ const presenter = {
   keySheet: () => showCover(true),
   uncover: () => { cover.style.display = "none"; },
   copyPicture: () => copyPicture(),
+  problemText: () => showProblemText(),
+  shareSheet: () => showShareSheet(),
+  saveProblem: () => saveProblem(false),
+  openProblem: () => chooseProblemFile(),
 };
 for (const name of LESSON.presenterActions)
   if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);

@@ -346,10 +346,9 @@ Json &objectsIn(Json &parent, const char *key, std::size_t count)
 ProblemRead readProblem(std::string_view utf8)
 {
     ProblemRead read;
-    if (utf8.size() > Limits::kFileBytes) {
-        read.error = "問題のファイルが大きすぎます（" + std::to_string(Limits::kFileBytes / 1024) + " KiB まで）。";
+    read.error = problemSizeRefusal(utf8.size());
+    if (!read.error.empty())
         return read;
-    }
     Json file;
     BoundedParser parser(file);
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &parser)) {
@@ -417,6 +416,13 @@ std::string writeProblem(const Problem &problem, std::string_view kept)
 } // namespace lesson
 
 namespace lesson {
+
+std::string problemSizeRefusal(std::uint64_t bytes)
+{
+    if (bytes <= Limits::kFileBytes)
+        return {};
+    return "問題のファイルが大きすぎます（" + std::to_string(Limits::kFileBytes / 1024) + " KiB まで）。";
+}
 
 std::string compactProblemFile(std::string_view file)
 {

@@ -2,6 +2,7 @@
 
 #include "lesson/problem/problem.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ std::string writeProblem(const Problem &problem, std::string_view kept = {});
 } // namespace lesson
 
 namespace lesson {
+
+// Why a file of `bytes` bytes is refused before it is read, or nothing.
+std::string problemSizeRefusal(std::uint64_t bytes);
 
 // A file written again on one line, with nothing between its tokens, for a
 // link; the same file to the reader.

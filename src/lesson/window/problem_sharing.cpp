@@ -5,12 +5,7 @@
 
 namespace lesson {
 
-std::string ProblemSharing::sizeRefusal(std::uint64_t bytes)
-{
-    if (bytes <= ProblemLimits::kFileBytes)
-        return {};
-    return "問題のファイルが大きすぎます（" + std::to_string(ProblemLimits::kFileBytes / 1024) + " KiB まで）。";
-}
+std::string ProblemSharing::sizeRefusal(std::uint64_t bytes) { return problemSizeRefusal(bytes); }
 
 ProblemRead ProblemSharing::readFile(std::string_view file) { return readProblem(file); }
 

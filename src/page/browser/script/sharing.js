@@ -51,9 +51,9 @@ function saveProblem(fromSheet) { ll.module._ll_save_problem(fromSheet ? 1 : 0);
 // The text sheet: the problem's text (T), or why a problem was refused;
 // each line where the C++ lays it, until any key or a click.
 let textSheet = null;
-ll.startTextSheet = () => { textSheet = element("div", "text-sheet"); cover.replaceChildren(textSheet); };
+ll.startTextSheet = () => { textSheet = sheetElement("div", "text-sheet"); cover.replaceChildren(textSheet); };
 ll.addTextRun = (x, y, w, h, text, rgb, bold, px) => {
-  const run = element("div", "run", textSheet);
+  const run = sheetElement("div", "run", textSheet);
   Object.assign(run.style, { left: x + "px", top: y + "px", width: w + "px", height: h + "px",
                              lineHeight: h + "px", fontSize: px + "px", fontWeight: bold ? 700 : 400, color: colour(rgb) });
   run.textContent = text;
@@ -69,7 +69,7 @@ function showProblemText() { ll.module._ll_show_problem_text(); }
 // The sharing sheet, in the cover: the code as large as the screen lets
 // it be, the link beside it to copy, and the file's buttons. A click on the
 // sheet is the sheet's; any key, or a click beside it, closes it.
-function element(tag, className, parent) {
+function sheetElement(tag, className, parent) {
   const e = document.createElement(tag);
   if (className) e.className = className;
   if (parent) parent.append(e);
@@ -97,33 +97,33 @@ function drawCode(canvas, link, side) {
 ll.showShareSheet = words => {
   textSheet = null;
   sheet = null;
-  const panel = element("div", "share-sheet");
+  const panel = sheetElement("div", "share-sheet");
   panel.addEventListener("pointerdown", e => e.stopPropagation());
-  const side = element("div", "side");
-  element("h2", "", side).textContent = words.title;
+  const side = sheetElement("div", "side");
+  sheetElement("h2", "", side).textContent = words.title;
   if (words.link) {
-    const canvas = element("canvas", "code");
+    const canvas = sheetElement("canvas", "code");
     panel.append(canvas);
     try {
       drawCode(canvas, words.link, Math.min(innerHeight * 0.9, innerWidth * 0.6));
     } catch {
       canvas.remove(); // too long for a code: the link and the file remain
     }
-    element("p", "", side).textContent = words.caption;
-    const box = element("textarea", "link", side);
+    sheetElement("p", "", side).textContent = words.caption;
+    const box = sheetElement("textarea", "link", side);
     box.readOnly = true;
     box.value = words.link;
-    const copy = element("button", "", side);
+    const copy = sheetElement("button", "", side);
     copy.textContent = words.copy;
     copy.addEventListener("click", () => {
       box.select();
       if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(words.link).catch(() => {});
     });
   } else {
-    element("p", "why", side).textContent = words.why;
+    sheetElement("p", "why", side).textContent = words.why;
   }
   const button = (text, act) => {
-    const b = element("button", "", side);
+    const b = sheetElement("button", "", side);
     b.type = "button";
     b.textContent = text;
     b.addEventListener("click", act);

@@ -152,6 +152,10 @@ private slots:
             QVERIFY(runs[1].pixelSize >= height / 40);
         }
         QVERIFY(textSheetRuns(1920, 1080, "t", "短い問題").at(1).pixelSize == 108);
+        // A long title still holds to one line across the screen.
+        const std::string longTitle = "公園と駅の間を歩く二人と往復するバスが出会う時刻と場所を求める問題";
+        const TextSheetRun title = textSheetRuns(1920, 1080, longTitle, "本文").front();
+        QVERIFY(double(QString::fromStdString(longTitle).size()) * title.pixelSize <= title.rect.w);
     }
 };
 

@@ -93,13 +93,20 @@ std::vector<TextSheetRun> textSheetRuns(double width, double height, std::string
     const double textWidth = width - 2 * left;
     const double top = height * kMargin;
     const std::vector<Piece> bodyPieces = pieces(body);
-    // The largest size at which the title, the body and the footer fit.
+    double titleEms = 0;
+    for (const Piece &piece : pieces(title))
+        titleEms += piece.ems;
+    const auto footerSize = [](int px) { return std::max(kSmallestPixelSize, px / 2); };
+    // The largest size at which the title holds to one line, and the title,
+    // the body and the footer fit between the margins.
     int px = std::max(kSmallestPixelSize, int(height * kLargestShare));
     std::vector<std::string> bodyLines;
     for (;; --px) {
         bodyLines = body.empty() ? std::vector<std::string>{} : lines(bodyPieces, std::floor(textWidth / px * 2) / 2);
-        const double needed = top + (kTitleScale + double(bodyLines.size()) + 2) * kLineHeight * px;
-        if (needed <= height || px <= kSmallestPixelSize)
+        const double row = kLineHeight * px;
+        const double needed = 2 * top + row * (kTitleScale + 0.5) + row * double(bodyLines.size()) +
+                              kLineHeight * footerSize(px);
+        if ((needed <= height && titleEms * kTitleScale * px <= textWidth) || px <= kSmallestPixelSize)
             break;
     }
     const double row = kLineHeight * px;
@@ -112,7 +119,7 @@ std::vector<TextSheetRun> textSheetRuns(double width, double height, std::string
         runs.push_back({{left, y, textWidth, row}, std::move(line), kBodyInk, false, px});
         y += row;
     }
-    const int footerPx = std::max(kSmallestPixelSize, px / 2);
+    const int footerPx = footerSize(px);
     runs.push_back({{left, height - top - footerPx * kLineHeight, textWidth, footerPx * kLineHeight},
                     kKeySheetFooter, kFooterInk, false, footerPx});
     return runs;

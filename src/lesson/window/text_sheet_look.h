@@ -26,8 +26,8 @@ struct TextSheetRun {
 // On a covered screen of `width` × `height` pixels: the title in the key
 // names' warm orange, bold; below it the body in white, broken into lines
 // that fill the width (a line break in the text starts a new line), as
-// large as lets the whole body fit, up to a tenth of the screen's height;
-// and the key sheet's footer. An empty body leaves the title alone.
+// large as lets the whole body fit and the title hold to one line, up to
+// a tenth of the screen's height; and the key sheet's footer at the bottom. An empty body leaves the title alone.
 std::vector<TextSheetRun> textSheetRuns(double width, double height, std::string_view title, std::string_view body);
 
 // The problem's own sheet: its title (or 「問題」 when it has none) and

@@ -38,6 +38,16 @@ EM_JS(char *, ll_address, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+// The browser's own DEFLATE (CompressionStream), where it has one: the
+// shorter link's file, inflated into at most `limit` bytes and one more, or
+// deflated; the answer comes back through ll_inflated and ll_deflated.
+EM_JS(int, ll_can_deflate, (), {
+    return typeof CompressionStream === "function" && typeof DecompressionStream === "function" ? 1 : 0;
+});
+EM_JS(void, ll_inflate, (const char *bytes, int size, int limit), {
+    LL.inflate(HEAPU8.slice(bytes, bytes + size), limit);
+});
+EM_JS(void, ll_deflate, (const char *bytes, int size), { LL.deflate(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, ll_show_share_sheet, (const char *title, const char *caption, const char *link, const char *why,
                                   const char *copy, const char *save, const char *open, const char *close), {
     LL.showShareSheet({ title: UTF8ToString(title), caption: UTF8ToString(caption), link: UTF8ToString(link),
@@ -56,8 +66,10 @@ struct PageProblems {
     std::optional<ProblemRead> waiting;
     // What the text sheet shows now.
     std::string sheetTitle, sheetBody;
-    // What the sharing sheet shares: the window's problem, or the editor's.
+    // What the sharing sheet shares: the window's problem, or the editor's;
+    // and its link, while the browser deflates its file for the shorter one.
     std::optional<Problem> shared;
+    std::string address, link;
 };
 
 PageProblems &problems()
@@ -88,6 +100,14 @@ void take(ProblemRead read)
 
 const Problem &windowProblem() { return problems().lesson->problem(); }
 
+// The sharing sheet with `link`, or, with none, the file offered and why.
+void showShareSheet(const std::string &link)
+{
+    ll_show_share_sheet(sharing::kSheetTitle, sharing::kLinkCaption, link.c_str(),
+                        link.empty() ? sharing::kNoAddressInFilePage : "", sharing::kCopyLink, sharing::kSave,
+                        sharing::kOpen, sharing::kClose);
+}
+
 } // namespace
 
 namespace lesson::web {
@@ -112,13 +132,19 @@ void shareProblem(const Problem &problem)
     PageProblems &page = problems();
     page.shared = problem;
     char *address = ll_address();
-    const std::string here = address;
+    page.address = address;
     std::free(address);
-    const bool shareable = ProblemSharing::shareable(here);
-    const std::string link = shareable ? page.sharing.link(here, problem) : std::string();
-    ll_show_share_sheet(sharing::kSheetTitle, sharing::kLinkCaption, link.c_str(),
-                        shareable ? "" : sharing::kNoAddressInFilePage, sharing::kCopyLink, sharing::kSave,
-                        sharing::kOpen, sharing::kClose);
+    if (!ProblemSharing::shareable(page.address)) {
+        showShareSheet({});
+        return;
+    }
+    page.link = page.sharing.link(page.address, problem);
+    if (!ll_can_deflate()) {
+        showShareSheet(page.link);
+        return;
+    }
+    const std::string file = page.sharing.linkFile(problem);
+    ll_deflate(file.data(), int(file.size()));
 }
 
 } // namespace lesson::web
@@ -146,12 +172,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ll_open_problem_file(const char *bytes, int
 }
 
 // The page's fragment, at start and at every change: one a problem travels
-// in is read; any other (none, or the page's own) is left alone.
+// in is read (the shorter one once the browser has inflated it); any other
+// (none, or the page's own) is left alone.
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_open_problem_link(const char *fragment, int size)
 {
     const std::string_view link(fragment, std::size_t(size < 0 ? 0 : size));
-    if (link.starts_with(kProblemFragment))
+    if (link.starts_with(kProblemFragment)) {
         take(ProblemSharing::readLink(link));
+        return;
+    }
+    if (!link.starts_with(kDeflatedFragment))
+        return;
+    const DeflatedLink deflated = readDeflatedFragment(link);
+    if (!deflated.deflated)
+        refuse(deflated.error);
+    else if (!ll_can_deflate())
+        refuse(sharing::kCannotInflate);
+    else
+        ll_inflate(deflated.deflated->data(), int(deflated.deflated->size()), int(ProblemLimits::kFileBytes));
+}
+
+// The shorter link's file as the browser inflated it (at most one byte
+// over the limit, so that one too large is refused as such), or -1 where
+// it could not.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_inflated(const char *bytes, int size)
+{
+    if (size < 0) {
+        refuse(kBrokenLink);
+        return;
+    }
+    ll_open_problem_file(bytes, size);
+}
+
+// The sharing sheet's file as the browser deflated it, or -1 where it
+// could not: the sheet then shows the shorter link, or the longer.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_deflated(const char *bytes, int size)
+{
+    const PageProblems &page = problems();
+    showShareSheet(size < 0 ? page.link
+                            : ProblemSharing::shorterLink(page.address, {bytes, std::size_t(size)}, page.link));
 }
 
 // The problem the sharing sheet shares, or else the window's, as a download.

@@ -120,6 +120,28 @@ private slots:
         QVERIFY(!ProblemSharing::shareable("file:///home/teacher/linear-lesson.html"));
     }
 
+    // The shorter link carries the deflated bytes exactly, and is only used
+    // where it is shorter; a damaged one is refused before any inflating.
+    void shorterLinks()
+    {
+        const std::string bytes("\x00\xff\x10 deflated", 12);
+        const DeflatedLink read = readDeflatedFragment(deflatedFragment(bytes));
+        QVERIFY(read.deflated);
+        QCOMPARE(*read.deflated, bytes);
+        QCOMPARE(ProblemSharing::shorterLink("https://s.example/l/#x", bytes, "https://s.example/l/#problem=" + std::string(40, 'A')),
+                 "https://s.example/l/" + deflatedFragment(bytes));
+        QCOMPARE(ProblemSharing::shorterLink("https://s.example/l/", std::string(100, 'x'), "https://s.example/l/#problem=eyJ9"),
+                 std::string("https://s.example/l/#problem=eyJ9"));
+        for (const auto &[fragment, says] : {std::pair<std::string, const char *>{"#z=", "こわれています"},
+                                             {"#z=ab+c", "こわれています"},
+                                             {"#z=" + std::string(90000, 'A'), "大きすぎます"},
+                                             {"#problem=eyJ9", "問題が入っていません"}}) {
+            const DeflatedLink refused = readDeflatedFragment(fragment);
+            QVERIFY(!refused.deflated);
+            QVERIFY2(QString::fromStdString(refused.error).contains(QString::fromUtf8(says)), refused.error.c_str());
+        }
+    }
+
     // The problem's text on a covered screen: the title first, every line
     // within the screen, nothing lost, and larger on a larger screen.
     void textSheet()

@@ -14,6 +14,7 @@ const fs = require("fs");
 const http = require("http");
 const os = require("os");
 const path = require("path");
+const zlib = require("zlib");
 const { launch, open, forEachEngine, pageFile, pageUrl } = require("./lib/lesson_page");
 
 const brothers = {
@@ -27,6 +28,9 @@ const race = { ...brothers, title: "800 m の競走", text: "", road: { metres: 
                minutes: 8, clock: "スタートしてからの時間",
                movers: [{ name: "歩く", start: { minute: 0, metres: 0 }, legs: [{ speed: 100, to: 800 }] }] };
 const fragment = problem => "#problem=" + Buffer.from(JSON.stringify(problem)).toString("base64url");
+// The shorter form: the file deflated first, as the browser's CompressionStream writes it.
+const deflated = bytes => "#z=" + zlib.deflateRawSync(bytes).toString("base64url");
+const shortFragment = problem => deflated(Buffer.from(JSON.stringify(problem)));
 
 // The texts the cover shows, once it is up, then the cover taken away.
 async function coverTexts(lesson) {
@@ -66,6 +70,16 @@ forEachEngine(engine => {
     await lesson.page.evaluate(f => { location.hash = f; }, fragment({ ...brothers, movers: [] }));
     assert.match((await coverTexts(lesson)).slice(1, -1).join(""), /動くもの：\[ \] で囲んで 1 つから 3 つまで/);
     assert.deepEqual(await shownProblem(lesson), ["800 m の競走", "この問題には問題文がありません。"]);
+    // The shorter form opens too; one that inflates past 64 KiB is refused
+    // as too large, one damaged as broken.
+    await lesson.page.evaluate(f => { location.hash = f; }, shortFragment(brothers));
+    assert.deepEqual(await shownProblem(lesson), ["兄と弟", "弟が家を出て 12 分後に、兄が自転車で追いかけました。"]);
+    await lesson.page.evaluate(f => { location.hash = f; }, deflated(Buffer.alloc(10 * 1024 * 1024, 32)));
+    assert.deepEqual(titleAndBody(await coverTexts(lesson)), ["この問題は開けません", "問題のファイルが大きすぎます（64 KiB まで）。"]);
+    await lesson.page.evaluate(f => { location.hash = f; }, "#z=" + Buffer.from("not deflated at all").toString("base64url"));
+    assert.match(titleAndBody(await coverTexts(lesson))[1], /こわれています/);
+    assert.deepEqual(await shownProblem(lesson), ["兄と弟", "弟が家を出て 12 分後に、兄が自転車で追いかけました。"]);
+
     // A name of markup is shown as text, never taken for markup.
     await lesson.page.evaluate(f => { location.hash = f; }, fragment({ ...race, title: "<b>太字</b>" }));
     assert.deepEqual(await shownProblem(lesson), ["<b>太字</b>", "この問題には問題文がありません。"]);
@@ -154,13 +168,18 @@ test("the sharing sheet's QR code reads back to its link, which opens the proble
   await lesson.page.keyboard.press("s");
   await lesson.page.waitForFunction(() => document.querySelector("#cover .share-sheet canvas") !== null);
   const link = await lesson.page.$eval("#cover .share-sheet textarea", t => t.value);
-  assert.ok(link.startsWith(origin + "/#problem=ey"), link);
+  // The shorter form, where the browser deflates: about half as long.
+  assert.ok(link.startsWith(origin + "/#z="), link);
+  assert.ok(link.length < (origin + fragment(brothers)).length * 0.8, `${link.length} characters`);
   const side = await lesson.page.$eval("#cover .share-sheet canvas", c => c.getBoundingClientRect().width);
   assert.ok(side >= 560, `the code is ${side} px across on a 1018 × 662 screen`);
   const shot = path.join(scratch, "sheet.png");
   fs.writeFileSync(shot, await lesson.page.screenshot({ type: "png" }));
   const read = execFileSync("zbarimg", ["--raw", "-q", "-Sbinary", shot], { encoding: "utf8", timeout: 30000 }).trim();
   assert.equal(read, link);
+  const linked = await open(chromium, link);
+  assert.equal((await shownProblem(linked))[0], "兄と弟");
+  await linked.page.close();
 
   // The network cut: the kept page opens the link.
   const workers = chromium.targets().filter(t => t.type() === "service_worker" && t.url().startsWith(origin));
@@ -171,5 +190,7 @@ test("the sharing sheet's QR code reads back to its link, which opens the proble
   }
   await lesson.navigated(() => lesson.page.goto(origin + "/index.html" + fragment(race), { waitUntil: "load" }));
   assert.equal((await shownProblem(lesson))[0], "800 m の競走");
+  await lesson.navigated(() => lesson.page.goto(origin + "/" + shortFragment({ ...race, title: "短い形" }), { waitUntil: "load" }));
+  assert.equal((await shownProblem(lesson))[0], "短い形");
   assert.deepEqual(await lesson.errors(), []);
 });

@@ -42,7 +42,15 @@ std::string ProblemSharing::fileName(const Problem &problem)
 std::string ProblemSharing::link(std::string_view address, const Problem &problem) const
 {
     const std::string_view page = address.substr(0, address.find('#'));
-    return std::string(page) + problemFragment(compactProblemFile(file(problem)));
+    return std::string(page) + problemFragment(linkFile(problem));
+}
+
+std::string ProblemSharing::linkFile(const Problem &problem) const { return compactProblemFile(file(problem)); }
+
+std::string ProblemSharing::shorterLink(std::string_view address, std::string_view deflated, std::string_view link)
+{
+    std::string shorter = std::string(address.substr(0, address.find('#'))) + deflatedFragment(deflated);
+    return shorter.size() < link.size() ? shorter : std::string(link);
 }
 
 bool ProblemSharing::shareable(std::string_view address)

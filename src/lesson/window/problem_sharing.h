@@ -31,6 +31,8 @@ inline constexpr const char *kNoAddressInFilePage =
 inline constexpr const char *kNoAddressOnDesktop =
     "ページのアドレスがわからないので、リンクを作れません（linear-lesson --site=ページのアドレス で始めると作れます）。"
     "リンクのかわりに、問題をファイルに保存して渡してください。";
+inline constexpr const char *kCannotInflate =
+    "このブラウザーは短い形のリンク（#z=）を開けません。ブラウザーを新しくするか、問題をファイルで受け取ってください。";
 inline constexpr const char *kTooLongForCode =
     "この問題は長すぎて QR コードにできません。リンクをコピーするか、ファイルで渡してください。";
 } // namespace sharing
@@ -61,6 +63,11 @@ public:
     // has dropped) with the problem after `#problem=`. The file is written
     // without its layout, so that the link is as short as it can be.
     std::string link(std::string_view address, const Problem &problem) const;
+    // The file a link carries: without its layout, as short as it can be.
+    std::string linkFile(const Problem &problem) const;
+    // The shorter link, with the link's file deflated by the browser; the
+    // longer one where that is no shorter.
+    static std::string shorterLink(std::string_view address, std::string_view deflated, std::string_view link);
     // Whether `address` is one another device can open: not a file's.
     static bool shareable(std::string_view address);
 

@@ -11,6 +11,33 @@ function withBytes(bytes, call) {
 }
 const utf8 = text => new TextEncoder().encode(text);
 
+// The shorter link's file, by the browser's own DEFLATE, for the C++: read
+// no further than a byte past `limit`.
+async function streamed(bytes, transform, limit = Infinity) {
+  const reader = new Blob([bytes]).stream().pipeThrough(transform).getReader();
+  const chunks = [];
+  let size = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    size += value.length;
+    if (size > limit) { reader.cancel().catch(() => {}); break; }
+  }
+  const out = new Uint8Array(Math.min(size, limit + 1));
+  let at = 0;
+  for (const chunk of chunks) { const part = chunk.subarray(0, out.length - at); out.set(part, at); at += part.length; }
+  return out;
+}
+ll.inflate = (bytes, limit) => {
+  streamed(bytes, new DecompressionStream("deflate-raw"), limit)
+    .then(out => withBytes(out, (at, n) => ll.module._ll_inflated(at, n)), () => ll.module._ll_inflated(0, -1));
+};
+ll.deflate = bytes => {
+  streamed(bytes, new CompressionStream("deflate-raw"))
+    .then(out => withBytes(out, (at, n) => ll.module._ll_deflated(at, n)), () => ll.module._ll_deflated(0, -1));
+};
+
 // The page's link: at start, and whenever its fragment changes.
 function openLink() {
   if (ll.module && location.hash) withBytes(utf8(location.hash), (at, n) => ll.module._ll_open_problem_link(at, n));

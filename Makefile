@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 # What building, testing and packaging need on a Debian 12 machine.
 DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-	nlohmann-json3-dev libboost-dev \
+	nlohmann-json3-dev libboost-dev libqrcodegencpp-dev pkg-config zbar-tools \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
 	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian \
 	python3-pyatspi at-spi2-core dbus-daemon dbus-bin
@@ -84,7 +84,12 @@ WEB_PAGE := $(WEB_BUILD_DIR)/linear-lesson.html
 # emcc's tools need Debian's own node modules (acorn).
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-web: deps-web
+# The page's QR codes are made by an npm package, bundled into the page.
+PAGE_QR := src/page/qr/node_modules/.package-lock.json
+$(PAGE_QR): src/page/qr/package-lock.json | deps-web
+	cd src/page/qr && npm ci --no-audit --no-fund --ignore-scripts
+
+web: deps-web $(PAGE_QR)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 	@echo "the offline app's folder, for a web server: $(WEB_BUILD_DIR)/site/"

@@ -3,6 +3,7 @@
 #include "lesson/window/lesson.h"
 #include "desktop/lesson_window.h"
 #include "desktop/qt_event_pump.h"
+#include "desktop/problem_files.h"
 #include "desktop/qt_lesson_view.h"
 
 namespace lesson {
@@ -19,6 +20,7 @@ struct DesktopLesson {
     QtEventPump ownPump;
     EventPump &pump;
     Lesson lesson{view, pump};
+    ProblemFiles files{window, lesson};
 };
 
 } // namespace lesson

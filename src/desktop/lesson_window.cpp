@@ -267,6 +267,11 @@ void LessonWindow::attach(Lesson &lesson)
     }
 }
 
+void LessonWindow::setProblemActions(std::function<void(PresenterAction)> act)
+{
+    keys_->setProblemActions(std::move(act));
+}
+
 PanelSurface *LessonWindow::surface() const { return panel_ ? panel_->surface() : nullptr; }
 
 QRectF LessonWindow::itemRect(const QString &name) const

@@ -2,6 +2,9 @@
 
 #include "desktop/painted_scene.h"
 #include "lesson/base/command.h"
+#include "lesson/window/teacher_keys.h"
+
+#include <functional>
 
 #include <QWidget>
 
@@ -27,6 +30,8 @@ public:
 
     // Wires every control, the teacher's keys and the pen to `lesson`.
     void attach(Lesson &lesson);
+    // Who does the problem's keys: its text, sharing, saving and opening.
+    void setProblemActions(std::function<void(PresenterAction)> act);
     // Hands `command` to the lesson. Where memory can be had no more, the
     // lesson stops there: nothing more is taken, what is drawn stays on the
     // screen, and a bar along the bottom tells the teacher why.

@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     lesson::DesktopLesson desktop;
     lesson::LessonWindow &window = desktop.window;
 
+    desktop.files.takeArguments(app.arguments().mid(1));
+
     // --fullscreen, or a screen too small for the window as laid out (at the
     // scale factor the user set): the lesson opens fitted to the screen.
     const QRect free = window.screen()->availableGeometry();

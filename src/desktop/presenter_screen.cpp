@@ -96,6 +96,11 @@ void PresenterScreen::toggleFullScreen()
 
 void PresenterScreen::cover(ScreenCover::Kind kind) { cover_->cover(shownWindow(), kind); }
 
+void PresenterScreen::coverWithText(const QString &title, const QString &body)
+{
+    cover_->coverWithText(shownWindow(), title, body);
+}
+
 void PresenterScreen::uncover() { cover_->uncover(); }
 
 bool PresenterScreen::eventFilter(QObject *watched, QEvent *event)

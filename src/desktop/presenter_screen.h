@@ -33,6 +33,7 @@ public:
 
     // The black screen or the key sheet, until uncover().
     void cover(ScreenCover::Kind kind);
+    void coverWithText(const QString &title, const QString &body);
     void uncover();
     bool covered() const { return cover_->covering(); }
     const ScreenCover &screenCover() const { return *cover_; }

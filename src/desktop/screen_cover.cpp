@@ -2,6 +2,7 @@
 
 #include "desktop/fonts.h"
 #include "lesson/window/key_sheet_look.h"
+#include "lesson/window/text_sheet_look.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -22,6 +23,13 @@ void ScreenCover::cover(QWidget &shown, Kind kind)
     show();
     raise();
     update();
+}
+
+void ScreenCover::coverWithText(QWidget &shown, const QString &title, const QString &body)
+{
+    title_ = title;
+    body_ = body;
+    cover(shown, Kind::text);
 }
 
 void ScreenCover::follow(QWidget &shown)
@@ -60,6 +68,8 @@ void ScreenCover::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), QColor::fromRgb(kCoverBack.hex()));
     if (kind_ == Kind::keySheet)
         paintKeySheet(painter);
+    else if (kind_ == Kind::text)
+        paintTextSheet(painter);
 }
 
 void ScreenCover::paintKeySheet(QPainter &painter)
@@ -73,6 +83,21 @@ void ScreenCover::paintKeySheet(QPainter &painter)
         painter.setPen(QColor::fromRgb(run.colour.hex()));
         painter.drawText(QRectF(run.rect.x, run.rect.y, run.rect.w, run.rect.h), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(run.text));
+    }
+}
+
+void ScreenCover::paintTextSheet(QPainter &painter)
+{
+    // A teacher's text, set only as text, in the lines the core broke it into.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const std::vector<TextSheetRun> runs = textSheetRuns(width(), height(), title_.toStdString(), body_.toStdString());
+    for (const TextSheetRun &run : runs) {
+        QFont font = LessonFonts::font(12, run.bold);
+        font.setPixelSize(run.pixelSize);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(run.colour.hex()));
+        painter.drawText(QRectF(run.rect.x, run.rect.y, run.rect.w, run.rect.h),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(run.text));
     }
 }
 

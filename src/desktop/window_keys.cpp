@@ -105,6 +105,13 @@ void WindowKeys::present(PresenterAction action)
         if (menu_)
             menu_->close();
         break;
+    case P::problemText:
+    case P::shareSheet:
+    case P::saveProblem:
+    case P::openProblem:
+        if (problemActions_)
+            problemActions_(action);
+        break;
     }
 }
 
@@ -114,6 +121,10 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
         return TeacherKey::copy;
     if (key.matches(QKeySequence::Undo))
         return TeacherKey::undo;
+    if (key.matches(QKeySequence::Save))
+        return TeacherKey::save;
+    if (key.matches(QKeySequence::Open))
+        return TeacherKey::open;
     // Ctrl+Y and Ctrl+Shift+Z on every desktop, whatever its own redo.
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     if (key.matches(QKeySequence::Redo) || (held == Qt::ControlModifier && key.key() == Qt::Key_Y) ||
@@ -140,6 +151,8 @@ TeacherKey WindowKeys::teacherKey(const QKeyEvent &key)
     case Qt::Key_M: return TeacherKey::m;
     case Qt::Key_E: return TeacherKey::e;
     case Qt::Key_Delete: return TeacherKey::del;
+    case Qt::Key_T: return TeacherKey::t;
+    case Qt::Key_S: return TeacherKey::s;
     default: return TeacherKey::other;
     }
 }

@@ -35,6 +35,8 @@ public:
     void setMenu(ActionMenuPopup *menu) { menu_ = menu; }
     // Does what a key asks: the action menu's entries do it too.
     void perform(const KeyAction &action);
+    // Who does the problem's actions: its text, sharing, saving and opening.
+    void setProblemActions(std::function<void(PresenterAction)> act) { problemActions_ = std::move(act); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,6 +53,7 @@ private:
     std::function<void(const Command &)> send_;
     std::function<void(bool)> editor_;
     ActionMenuPopup *menu_ = nullptr;
+    std::function<void(PresenterAction)> problemActions_;
 };
 
 } // namespace lesson

@@ -7,6 +7,7 @@
 #include "page/page_builder.h"
 #include "page/page_editor.h"
 #include "page/page_menu.h"
+#include "page/page_problem.h"
 #include "page/web_event_pump.h"
 #include "page/web_lesson_view.h"
 
@@ -69,10 +70,12 @@ int main()
     page = new Page; // lives as long as the page
     page->pump = std::make_unique<lesson::web::WebEventPump>(
         [](const lesson::Command &command) {
-            if (command.kind != lesson::CommandKind::useShellProblem)
+            if (command.kind == lesson::CommandKind::useShellProblem) {
+                if (std::optional<lesson::Problem> problem = lesson::web::takeEditedProblem())
+                    page->lesson->useProblem(std::move(*problem));
+            } else if (!lesson::web::takeProblemCommand(command)) {
                 page->lesson->handle(command);
-            else if (std::optional<lesson::Problem> problem = lesson::web::takeEditedProblem())
-                page->lesson->useProblem(std::move(*problem));
+            }
         },
         [] { return page->lesson->runDepth(); });
     // Runs nest as deep as on the desktop: each nested run waits on stacks
@@ -80,6 +83,7 @@ int main()
     // run's frames at a time, and the page held 3,000 in every engine.
     page->lesson = std::make_unique<lesson::Lesson>(page->view, *page->pump);
     page->lesson->load(); // before the window is first shown
+    lesson::web::setProblemLesson(*page->lesson);
     ll_shown(page->handles.panel);
     return 0;
 }

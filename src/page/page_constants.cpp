@@ -11,6 +11,7 @@
 #include "lesson/base/command.h"
 #include "lesson/base/panel_drawing.h"
 #include "lesson/base/graph_scale.h"
+#include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/initial_screen.h"
 #include "lesson/problem/designed_problem.h"
 #include "lesson/scenario/motion.h"
@@ -19,8 +20,11 @@
 #include "lesson/window/key_sheet_look.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
+#include "lesson/window/problem_sharing.h"
 #include "lesson/window/teacher_keys.h"
+#include "lesson/window/text_sheet_look.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -127,6 +131,20 @@ void styles()
                 css(high_contrast::kFormBack).c_str(), css(high_contrast::kFrameCaption).c_str());
 }
 
+// The sharing sheet's and the text sheet's own words, and the lesson's
+// problem's title and text, which T shows.
+template <class Line> void problemTexts(const Line &line)
+{
+    for (const char *text : {sharing::kRefusedTitle, sharing::kNotSavedTitle, sharing::kSheetTitle,
+                             sharing::kLinkCaption, sharing::kCopyLink, sharing::kSave, sharing::kOpen, sharing::kClose,
+                             sharing::kNoAddressInFilePage, sharing::kTooLongForCode, kUntitledProblem, kNoProblemText})
+        line(text);
+    line(designedProblem().title.c_str());
+    std::string text = designedProblem().text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    line(text.c_str());
+}
+
 void texts()
 {
     const auto line = [](const char *text) {
@@ -154,6 +172,7 @@ void texts()
     }
     line(kActionMenuTitle);
     line(kActionMenuHint);
+    problemTexts(line);
 }
 
 void motion()

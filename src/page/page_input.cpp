@@ -61,6 +61,10 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         return TeacherKey::undo;
     if (command && (key == "y" || key == "Y" || (z && shift)))
         return TeacherKey::redo;
+    if (command && !shift && (key == "s" || key == "S"))
+        return TeacherKey::save;
+    if (command && !shift && (key == "o" || key == "O"))
+        return TeacherKey::open;
     if (ctrl || alt || meta)
         return TeacherKey::other;
     static constexpr std::pair<std::string_view, TeacherKey> keys[] = {
@@ -72,6 +76,7 @@ TeacherKey teacherKey(std::string_view key, bool ctrl, bool alt, bool meta, bool
         {".", TeacherKey::fullStop}, {"b", TeacherKey::b}, {"B", TeacherKey::b},
         {"h", TeacherKey::h}, {"H", TeacherKey::h}, {"l", TeacherKey::l}, {"L", TeacherKey::l}, {"m", TeacherKey::m}, {"M", TeacherKey::m},
         {"Delete", TeacherKey::del}, {"e", TeacherKey::e}, {"E", TeacherKey::e},
+        {"t", TeacherKey::t}, {"T", TeacherKey::t}, {"s", TeacherKey::s}, {"S", TeacherKey::s},
     };
     for (const auto &[name, teacher] : keys) {
         if (name == key)

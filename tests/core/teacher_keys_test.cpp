@@ -88,6 +88,14 @@ private slots:
         QTest::newRow("PageDown in the editor") << K::pageDown << int(inEditor) << false << false << usual;
         QTest::newRow("Ctrl+Z in the editor") << K::undo << int(inEditor) << false << false << usual;
         QTest::newRow("Esc closes the editor") << K::escape << int(inEditor) << false << true << closeEditor;
+        const A text = A::show(P::problemText), share = A::show(P::shareSheet);
+        const A save = A::show(P::saveProblem), open = A::show(P::openProblem);
+        QTest::newRow("T") << K::t << int(elsewhere) << false << true << text;
+        QTest::newRow("T while typing types") << K::t << int(typing) << false << false << usual;
+        QTest::newRow("S") << K::s << int(valueBoxWithSelection) << false << false << share;
+        QTest::newRow("S held opens one sheet") << K::s << int(elsewhere) << true << false << nothing;
+        QTest::newRow("Ctrl+S while typing saves") << K::save << int(typing) << false << false << save;
+        QTest::newRow("Ctrl+O") << K::open << int(elsewhere) << false << true << open;
     }
     void keyAction()
     {

@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ProblemRead linked = readProblemFragment(std::string(kProblemFragment) + std::string(bytes));
     if (!linked.problem && linked.error.empty())
         std::abort();
+    // And as the shorter link's: its bytes, or why not, never a fault.
+    const DeflatedLink shorter = readDeflatedFragment(std::string(kDeflatedFragment) + std::string(bytes));
+    if (!shorter.deflated && shorter.error.empty())
+        std::abort();
     const ProblemRead read = readProblem(bytes);
     if (!read.problem) {
         if (read.error.empty())

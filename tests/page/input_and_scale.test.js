@@ -391,7 +391,7 @@ forEachEngine(engine => {
     for (const [cover, uncover] of [[".", "PageDown"], ["b", "click"], ["F1", "ArrowRight"]]) {
       await lesson.page.keyboard.press(cover);
       const picture = await lesson.grab();
-      const sheet = await lesson.page.$$eval("#cover text", texts => texts.length); // the title, 19 lines of 3, the footer
+      const sheet = await lesson.page.$$eval("#cover text", texts => texts.length); // the title, 23 lines of 3, the footer
       if (uncover === "click") await lesson.page.mouse.click(500, 300);
       else await lesson.page.keyboard.press(uncover);
       await lesson.page.waitForFunction(() => LL.wake);
@@ -400,7 +400,7 @@ forEachEngine(engine => {
                  await lesson.page.$eval("#cover", e => e.style.display), await lesson.value("Text1")]);
     }
     assert.deepEqual(seen, [[".", "#000000", "#000000", 0, "none", " 1"], ["b", "#000000", "#000000", 0, "none", " 1"],
-                            ["F1", "#000000", "#000000", 59, "none", " 1"]]);
+                            ["F1", "#000000", "#000000", 71, "none", " 1"]]);
     await lesson.page.keyboard.press("PageDown"); // uncovered, the key steps again
     await lesson.waitForWait(2);
   });

@@ -95,7 +95,7 @@ async function sheetAgainst(desktop, lesson) {
   // Where the C++ laid each text, as it lays the desktop's.
   const runs = await lesson.page.$$eval("#cover svg svg", boxes => boxes.map(b => ({
     text: b.textContent, rect: ["x", "y", "width", "height"].map(a => Number(b.getAttribute(a))) })));
-  assert.equal(runs.length, 19 * 3 + 2, "the title, the nineteen key lines' three texts and the footer");
+  assert.equal(runs.length, 23 * 3 + 2, "the title, the twenty-three key lines' three texts and the footer");
   const inks = runs.map(({ rect }) => [ink(desktop, rect), ink(page, rect)]);
   const sheetWeight = inks.reduce((s, [own, shown]) => s + shown.mass, 0) / inks.reduce((s, [own]) => s + own.mass, 0);
   const wrong = [];

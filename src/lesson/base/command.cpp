@@ -34,6 +34,7 @@ constexpr const char *nameOf(CommandKind kind)
     case K::setSpeed: return "setSpeed";
     case K::revealMeeting: return "revealMeeting";
     case K::useShellProblem: return "useShellProblem";
+    case K::takeProblem: return "takeProblem";
     }
     return nullptr;
 }

@@ -38,6 +38,8 @@ enum class CommandKind : std::int32_t {
     revealMeeting,     // M: the next meeting of the lines drawn, or, with none left, none
     useShellProblem,   // the problem the shell holds (its editor's) to the window: the shell itself
                        // hands it to Lesson::useProblem, as a problem cannot travel in a command
+    takeProblem,       // the problem a file or a link brought, checked and held by the shell, which
+                       // puts it in the window with Lesson::useProblem when the command comes round
 };
 
 struct Command {

@@ -2,6 +2,7 @@
 
 #include "lesson/problem/problem.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,16 @@ ProblemRead readProblem(std::string_view utf8);
 // The problem as a file of the format's version 1, with whatever `kept`
 // (a file read before) holds that the problem does not say.
 std::string writeProblem(const Problem &problem, std::string_view kept = {});
+
+} // namespace lesson
+
+namespace lesson {
+
+// Why a file of `bytes` bytes is refused before it is read, or nothing.
+std::string problemSizeRefusal(std::uint64_t bytes);
+
+// A file written again on one line, with nothing between its tokens, for a
+// link; the same file to the reader.
+std::string compactProblemFile(std::string_view file);
 
 } // namespace lesson

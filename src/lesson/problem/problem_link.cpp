@@ -44,11 +44,9 @@ std::optional<std::string> decode(std::string_view text)
     return bytes;
 }
 
-} // namespace
-
-std::string problemFragment(std::string_view file)
+std::string encode(std::string_view prefix, std::string_view file)
 {
-    std::string text(kProblemFragment);
+    std::string text(prefix);
     unsigned bits = 0;
     int count = 0;
     for (const char c : file) {
@@ -64,6 +62,40 @@ std::string problemFragment(std::string_view file)
     return text;
 }
 
+std::string tooLarge()
+{
+    return "リンクの問題が大きすぎます（" + std::to_string(ProblemLimits::kFileBytes / 1024) + " KiB まで）。";
+}
+
+// Four characters carry three bytes: a link is bounded before it is decoded.
+constexpr std::size_t kMaxEncoded = (ProblemLimits::kFileBytes + 2) / 3 * 4;
+
+} // namespace
+
+std::string problemFragment(std::string_view file) { return encode(kProblemFragment, file); }
+
+std::string deflatedFragment(std::string_view deflated) { return encode(kDeflatedFragment, deflated); }
+
+DeflatedLink readDeflatedFragment(std::string_view fragment)
+{
+    DeflatedLink link;
+    if (!fragment.starts_with(kDeflatedFragment)) {
+        link.error = "このリンクには問題が入っていません。";
+        return link;
+    }
+    const std::string_view encoded = fragment.substr(kDeflatedFragment.size());
+    if (encoded.size() > kMaxEncoded) {
+        link.error = tooLarge();
+        return link;
+    }
+    link.deflated = decode(encoded);
+    if (!link.deflated || link.deflated->empty()) {
+        link.deflated.reset();
+        link.error = kBrokenLink;
+    }
+    return link;
+}
+
 ProblemRead readProblemFragment(std::string_view fragment)
 {
     ProblemRead read;
@@ -72,14 +104,13 @@ ProblemRead readProblemFragment(std::string_view fragment)
         return read;
     }
     const std::string_view encoded = fragment.substr(kProblemFragment.size());
-    // Four characters carry three bytes: bound the link before decoding it.
-    if (encoded.size() > (ProblemLimits::kFileBytes + 2) / 3 * 4) {
-        read.error = "リンクの問題が大きすぎます（" + std::to_string(ProblemLimits::kFileBytes / 1024) + " KiB まで）。";
+    if (encoded.size() > kMaxEncoded) {
+        read.error = tooLarge();
         return read;
     }
     const std::optional<std::string> file = decode(encoded);
     if (!file) {
-        read.error = "リンクが途中で切れているか、こわれています。リンクをもう一度コピーしてください。";
+        read.error = kBrokenLink;
         return read;
     }
     return readProblem(*file);

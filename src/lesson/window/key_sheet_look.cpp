@@ -26,7 +26,7 @@ constexpr double kMargin = 0.06;
 constexpr double kKeysColumn = 0.2;
 constexpr double kJapaneseColumn = 0.4;
 // The text's size: half a row, never below 8 px.
-constexpr double kFontShareOfRow = 0.5;
+constexpr double kFontShareOfRow = 0.55;
 constexpr int kSmallestPixelSize = 8;
 
 } // namespace

@@ -29,6 +29,10 @@ constexpr std::array kKeySheet = {
     KeySheetLine{K::f1, "F1", "このキー一覧", "this sheet"},
     KeySheetLine{K::m, "M", "出会いを1つずつ表示（全部で消す）", "reveal the next meeting; then hide all"},
     KeySheetLine{K::e, "E", "問題をつくる・変える", "write or change the problem"},
+    KeySheetLine{K::t, "T", "問題文を大きく見せる", "show the problem's text"},
+    KeySheetLine{K::s, "S", "問題を共有する（リンク・QR コード）", "share the problem: link, QR code"},
+    KeySheetLine{K::save, "Ctrl+S", "問題をファイルに保存する", "save the problem to a file"},
+    KeySheetLine{K::open, "Ctrl+O", "問題のファイルを開く", "open a problem file"},
     KeySheetLine{K::other, "題名を長押し", "キーの操作をメニューから選ぶ", "hold the title: every key's action in a menu"},
 };
 
@@ -47,6 +51,10 @@ constexpr const char *nameOf(PresenterAction action)
     case P::problemEditor: return "problemEditor";
     case P::closeProblemEditor: return "closeProblemEditor";
     case P::closeMenu: return "closeMenu";
+    case P::problemText: return "problemText";
+    case P::shareSheet: return "shareSheet";
+    case P::saveProblem: return "saveProblem";
+    case P::openProblem: return "openProblem";
     }
     return nullptr;
 }
@@ -91,6 +99,9 @@ KeyAction keyAction(const KeyPress &press)
     case K::f5: return once(A::show(P::enterFullScreen));
     case K::f11: return once(A::show(P::toggleFullScreen));
     case K::escape: return press.fullScreen ? once(A::show(P::leaveFullScreen)) : A::usual();
+    // A box has no saving or opening of its own.
+    case K::save: return once(A::show(P::saveProblem));
+    case K::open: return once(A::show(P::openProblem));
     default: break;
     }
     // The others type, or move the cursor, in a box that takes typing.
@@ -108,6 +119,8 @@ KeyAction keyAction(const KeyPress &press)
     case K::l: return once(A::send(CommandKind::toggleLineNames));
     case K::m: return once(A::send(CommandKind::revealMeeting));
     case K::e: return once(A::show(P::problemEditor));
+    case K::t: return once(A::show(P::problemText));
+    case K::s: return once(A::show(P::shareSheet));
     default: return A::usual();
     }
 }

@@ -22,6 +22,9 @@ enum class TeacherKey {
     redo,            // Ctrl+Y, Ctrl+Shift+Z
     m,               // the meetings, one by one
     e,               // the problem editor
+    t, s,
+    save,            // Ctrl+S
+    open,            // Ctrl+O
 };
 
 // What the shell does itself when a key asks for it: the presenter's
@@ -38,6 +41,10 @@ enum class PresenterAction {
     problemEditor,   // the problem editor over the window, filled with its problem
     closeProblemEditor, // the editor closed, nothing changed
     closeMenu,       // the action menu taken away, nothing chosen
+    problemText,     // the problem's title and text in large type, until any key
+    shareSheet,      // the sharing sheet: the link, its QR code, saving and opening
+    saveProblem,     // the window's problem to a file
+    openProblem,     // a problem from a file, into the window
 };
 struct PresenterActionName {
     PresenterAction action;
@@ -66,7 +73,7 @@ struct KeyPress {
     bool repeat = false;     // the key is held down
     bool typing = false;     // the focus is in a box that takes typing
     bool selection = false;  // the focus is in a box, typing or a value box, with text selected
-    bool covered = false;    // the black screen or the key sheet is up
+    bool covered = false;    // the black screen, the key sheet or the problem's text is up
     bool fullScreen = false;
     bool listOpen = false;   // a drop-down list (the speed list) is open
     bool editorOpen = false; // the problem editor is up, in the window itself

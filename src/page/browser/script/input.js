@@ -140,6 +140,10 @@ const presenter = {
   problemEditor: () => editor.open(),
   closeProblemEditor: () => editor.close(),
   closeMenu: () => closeActionMenu(),
+  problemText: () => showProblemText(),
+  shareSheet: () => showShareSheet(),
+  saveProblem: () => saveProblem(false),
+  openProblem: () => chooseProblemFile(),
 };
 for (const name of LESSON.presenterActions)
   if (!presenter[name]) throw new Error("the page cannot do the presenter's " + name);

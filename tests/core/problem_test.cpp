@@ -181,6 +181,19 @@ private slots:
         QCOMPARE(mixedText(ex(2500)), std::string("2500"));
     }
 
+    // Digits written by blocks: a block's leading zeros kept inside the
+    // number, none before it, whatever its sign and size.
+    void longNumbersTexts()
+    {
+        const ExactInteger block = pow(ExactInteger(10), 18);
+        QCOMPARE(fractionText(Exact(0)), std::string("0"));
+        QCOMPARE(fractionText(Exact(block - 1)), std::string(18, '9'));
+        QCOMPARE(fractionText(Exact(block)), "1" + std::string(18, '0'));
+        QCOMPARE(fractionText(Exact(ExactInteger(-(block * block + 7)))), "-1" + std::string(35, '0') + "7");
+        QCOMPARE(fractionText(Exact(ExactInteger(1), ExactInteger(block * 10 + 3))), "1/1" + std::string(18, '0') + "3");
+        QCOMPARE(mixedText(Exact(ExactInteger(-(block * 5 + 1)), ExactInteger(2))), "-25" + std::string(17, '0') + " 1/2");
+    }
+
     // A file from outside is refused with what is wrong, and nothing is
     // taken from it.
     void refusals_data()

@@ -48,6 +48,8 @@ private slots:
     void designedProblemIsTheLesson()
     {
         const Problem problem = designedProblem();
+        // Built at build time from the file: the same problem as reading it.
+        QVERIFY(readProblem(designedFile()).problem == problem);
         QCOMPARE(problem.movers.size(), std::size_t(3));
         QCOMPARE(problem.minutes, 80);
         QCOMPARE(problem.topEnd, std::string("公園"));

@@ -188,6 +188,8 @@ private slots:
     void longNumbersTexts()
     {
         const ExactInteger block = pow(ExactInteger(10), 18);
+        QCOMPARE(integerText(0), std::string("0"));
+        QCOMPARE(integerText(-block), "-1" + std::string(18, '0'));
         QCOMPARE(fractionText(Exact(0)), std::string("0"));
         QCOMPARE(fractionText(Exact(block - 1)), std::string(18, '9'));
         QCOMPARE(fractionText(Exact(block)), "1" + std::string(18, '0'));

@@ -7,34 +7,6 @@
 namespace lesson {
 namespace {
 
-// An integer's decimal digits, by blocks of eighteen. The number's own
-// text goes through the stream library's locale for one of a single limb,
-// and the page would carry that whole library for it.
-std::string decimalText(ExactInteger value)
-{
-    constexpr std::size_t kBlockDigits = 18;
-    constexpr std::uint64_t kBlock = 1'000'000'000'000'000'000ULL;
-    const bool negative = value < 0;
-    if (negative)
-        value = -value;
-    std::vector<std::uint64_t> blocks; // the lowest first
-    do {
-        ExactInteger quotient, remainder;
-        divide_qr(value, ExactInteger(kBlock), quotient, remainder);
-        blocks.push_back(remainder.convert_to<std::uint64_t>());
-        value = std::move(quotient);
-    } while (value != 0);
-    std::string text = negative ? "-" : "";
-    char digits[24];
-    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
-        const auto length = std::size_t(std::to_chars(digits, digits + sizeof digits, *block).ptr - digits);
-        if (block != blocks.rbegin())
-            text.append(kBlockDigits - length, '0');
-        text.append(digits, length);
-    }
-    return text;
-}
-
 ExactInteger floorOf(const Exact &value)
 {
     const ExactInteger n = numerator(value), d = denominator(value);
@@ -68,11 +40,37 @@ bool endsAsDecimal(ExactInteger denominatorValue)
 
 } // namespace
 
+// By blocks of eighteen digits.
+std::string integerText(ExactInteger value)
+{
+    constexpr std::size_t kBlockDigits = 18;
+    constexpr std::uint64_t kBlock = 1'000'000'000'000'000'000ULL;
+    const bool negative = value < 0;
+    if (negative)
+        value = -value;
+    std::vector<std::uint64_t> blocks; // the lowest first
+    do {
+        ExactInteger quotient, remainder;
+        divide_qr(value, ExactInteger(kBlock), quotient, remainder);
+        blocks.push_back(remainder.convert_to<std::uint64_t>());
+        value = std::move(quotient);
+    } while (value != 0);
+    std::string text = negative ? "-" : "";
+    char digits[24];
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        const auto length = std::size_t(std::to_chars(digits, digits + sizeof digits, *block).ptr - digits);
+        if (block != blocks.rbegin())
+            text.append(kBlockDigits - length, '0');
+        text.append(digits, length);
+    }
+    return text;
+}
+
 std::string fractionText(const Exact &value)
 {
     if (denominator(value) == 1)
-        return decimalText(numerator(value));
-    return decimalText(numerator(value)) + "/" + decimalText(denominator(value));
+        return integerText(numerator(value));
+    return integerText(numerator(value)) + "/" + integerText(denominator(value));
 }
 
 std::string mixedText(const Exact &value)
@@ -81,7 +79,7 @@ std::string mixedText(const Exact &value)
     const ExactInteger whole = floorOf(size);
     const Exact rest = size - whole;
     std::string text = value < 0 ? "-" : "";
-    text += decimalText(whole);
+    text += integerText(whole);
     if (rest != 0)
         text += " " + fractionText(rest);
     return text;
@@ -93,12 +91,12 @@ std::string minutesSecondsText(const Exact &minutes)
     const ExactInteger whole = floorOf(size);
     const Exact seconds = (size - whole) * 60;
     std::string text = minutes < 0 ? "-" : "";
-    text += decimalText(whole) + "分";
+    text += integerText(whole) + "分";
     if (seconds == 0)
         return text;
     if (endsAsDecimal(denominator(seconds))) {
         const ExactInteger wholeSeconds = floorOf(seconds);
-        text += decimalText(wholeSeconds);
+        text += integerText(wholeSeconds);
         const std::string digits = decimalDigits(seconds - wholeSeconds);
         if (!digits.empty())
             text += "." + digits;

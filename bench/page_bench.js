@@ -126,6 +126,12 @@ async function inkCost() {
 
   const size = fs.statSync(pageFile).size;
   console.log(`page size                                   ${size} bytes (${(size / 1024).toFixed(0)} KiB), ${pageFile}`);
+  // The lesson's module as the page carries it: its script, its WebAssembly inside as base64.
+  const moduleFile = path.join(path.dirname(pageFile), "src/page/linear-lesson-module.js");
+  if (fs.existsSync(moduleFile)) {
+    const moduleSize = fs.statSync(moduleFile).size;
+    console.log(`the lesson's module inside it              ${moduleSize} bytes (${(moduleSize / 1024).toFixed(0)} KiB)`);
+  }
 
   // First paint: ms from the navigation's start to the first frame, the
   // median of 7 openings of each, alternated, in one browser.

@@ -25,11 +25,15 @@ fs.writeFileSync(trivialFile, '<!DOCTYPE html><html lang="ja"><head><meta charse
 
 // Before anything of the page runs: records the first frame at which it
 // takes a click (the lesson once its first screen is shown, where a click
-// waits for the core, the reference once its listener is there).
+// waits for the core, the reference once its listener is there), and the
+// first at which the lesson's core has started and acts on a click.
 const readyProbe = () => {
   const poll = () => {
     // The page's script keeps its state in a global lexical binding, not on window.
-    if (window.readyForClick || (typeof LL !== "undefined" && LL.takesClicks)) window.benchReady = performance.now();
+    const lesson = typeof LL !== "undefined" ? LL : null;
+    if (window.benchReady === undefined && (window.readyForClick || (lesson && lesson.takesClicks)))
+      window.benchReady = performance.now();
+    if (window.readyForClick || (lesson && lesson.ready)) window.benchCoreReady = performance.now();
     else requestAnimationFrame(poll);
   };
   requestAnimationFrame(poll);
@@ -114,16 +118,16 @@ async function throttledPage(browser, rate) {
   return { page, cdp };
 }
 
-// First contentful paint and the first frame that takes a click, in ms from
-// the navigation's start.
+// First contentful paint, the first frame that takes a click and the first
+// with the core started, in ms from the navigation's start.
 async function opening(browser, rate, file) {
   const { page } = await throttledPage(browser, rate);
   await page.evaluateOnNewDocument(readyProbe);
   await page.goto("file://" + file, { waitUntil: "load" });
-  await page.waitForFunction(() => window.benchReady !== undefined
+  await page.waitForFunction(() => window.benchCoreReady !== undefined
     && performance.getEntriesByName("first-contentful-paint").length, { timeout: 60000 });
   const t = await page.evaluate(() => [performance.getEntriesByName("first-contentful-paint")[0].startTime,
-                                       window.benchReady]);
+                                       window.benchReady, window.benchCoreReady]);
   await page.close();
   return t;
 }
@@ -166,12 +170,12 @@ const fmt = (x, d = 2) => x.toFixed(d);
   const rows = [];
   for (const rate of RATES) {
     const browser = await launch();
-    const fcp = [], ready = [], readyMs = [];
+    const fcp = [], ready = [], readyMs = [], coreMs = [];
     await opening(browser, rate, pageFile); // warms the disk cache
     for (let i = 0; i < REPEATS; i++) {
       const [tf, tr] = await opening(browser, rate, trivialFile);
-      const [lf, lr] = await opening(browser, rate, pageFile);
-      fcp.push(lf / tf); ready.push(lr / tr); readyMs.push(lr);
+      const [lf, lr, lc] = await opening(browser, rate, pageFile);
+      fcp.push(lf / tf); ready.push(lr / tr); readyMs.push(lr); coreMs.push(lc);
     }
     const { page, cdp } = await throttledPage(browser, rate);
     await page.goto("file://" + pageFile, { waitUntil: "load" });
@@ -214,7 +218,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await browser.close();
     rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
                median(timerWork), median(pictures10), median(inkMedian), median(canvasMedian), median(inkWorst),
-               median(canvasWorst)]);
+               median(canvasWorst), median(coreMs)]);
   }
   console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");
   console.log("|---|" + rows.map(() => "---").join("|") + "|");
@@ -222,6 +226,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
   line("first contentful paint, the lesson / one Japanese button", r => fmt(r[1]));
   line("ready for a click, the lesson / one Japanese button", r => fmt(r[2]));
   line("ready for a click, the lesson (ms)", r => fmt(r[3], 0));
+  line("the core started, acting on a click at once (ms)", r => fmt(r[13], 0));
   line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
   line("pictures a second that run showed (every frame: 60)", r => fmt(r[8], 1));
   line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));

@@ -58,6 +58,7 @@ private:
     QPoint windowedPlace_;
     bool windowedPlaceKnown_ = false;
     bool switching_ = false;
+    bool keepFullScreenPictureAfterPaint_ = false;
 };
 
 } // namespace lesson

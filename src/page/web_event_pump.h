@@ -35,12 +35,15 @@ public:
     // then shows it only at frames that end before the next step, where
     // frames cost less than a wait; where they cost more, it rests after
     // each frame for kFastRunRestPerFrameCost times what frames cost, as it
-    // measures them, so that they take at most a fifth of the processor.
-    // While the pen writes, its ink shows at every frame and the scene
-    // rests kInkingRestPerFrameCost times instead, so that the ink keeps
-    // a bare canvas's pace.
+    // measures them, so that they take at most a ninth of the processor by
+    // that measure. It misses part of the browser's own work on a slow
+    // processor: resting four times, a run at 6× throttling took 1.42
+    // times its chained timers; eight times, 1.21, with four pictures a
+    // second. While the pen writes, its ink shows at every frame and the
+    // scene rests kInkingRestPerFrameCost times instead, so that the ink
+    // keeps a bare canvas's pace.
     static constexpr int kFastWaitMs = 30;
-    static constexpr int kFastRunRestPerFrameCost = 4;
+    static constexpr int kFastRunRestPerFrameCost = 8;
     static constexpr int kInkingRestPerFrameCost = 12;
     // How many times a frame's cost the page rests after showing the
     // lesson, for a sleep of `sleepLimitMs` (0: it shows it at the next

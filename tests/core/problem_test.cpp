@@ -49,6 +49,8 @@ private slots:
     void designedProblemIsTheLesson()
     {
         const Problem problem = designedProblem();
+        // Built at build time from the file: the same problem as reading it.
+        QVERIFY(readProblem(designedFile()).problem == problem);
         QCOMPARE(problem.movers.size(), std::size_t(3));
         QCOMPARE(problem.minutes, 80);
         QCOMPARE(problem.topEnd, std::string("公園"));
@@ -180,6 +182,21 @@ private slots:
         QCOMPARE(mixedText(ex(4000, 3)), std::string("1333 1/3"));
         QCOMPARE(mixedText(ex(-25, 2)), std::string("-12 1/2"));
         QCOMPARE(mixedText(ex(2500)), std::string("2500"));
+    }
+
+    // Digits written by blocks: a block's leading zeros kept inside the
+    // number, none before it, whatever its sign and size.
+    void longNumbersTexts()
+    {
+        const ExactInteger block = pow(ExactInteger(10), 18);
+        QCOMPARE(integerText(0), std::string("0"));
+        QCOMPARE(integerText(-block), "-1" + std::string(18, '0'));
+        QCOMPARE(fractionText(Exact(0)), std::string("0"));
+        QCOMPARE(fractionText(Exact(block - 1)), std::string(18, '9'));
+        QCOMPARE(fractionText(Exact(block)), "1" + std::string(18, '0'));
+        QCOMPARE(fractionText(Exact(ExactInteger(-(block * block + 7)))), "-1" + std::string(35, '0') + "7");
+        QCOMPARE(fractionText(Exact(ExactInteger(1), ExactInteger(block * 10 + 3))), "1/1" + std::string(18, '0') + "3");
+        QCOMPARE(mixedText(Exact(ExactInteger(-(block * 5 + 1)), ExactInteger(2))), "-25" + std::string(17, '0') + " 1/2");
     }
 
     // A file from outside is refused with what is wrong, and nothing is

@@ -1,9 +1,5 @@
 #include "lesson/problem/designed_problem.h"
 
-#include "lesson/problem/problem_format.h"
-
-#include <cstdlib>
-
 namespace lesson {
 
 // designed.json's bytes, compiled in at build time.
@@ -15,17 +11,9 @@ std::string_view designedProblemFile()
     return {reinterpret_cast<const char *>(kDesignedProblemFile), kDesignedProblemFileSize};
 }
 
-const Problem &designedProblem()
-{
-    static const Problem problem = [] {
-        ProblemRead read = readProblem(designedProblemFile());
-        // The project's own file: the tests read it too, so a fault in it
-        // never reaches a classroom.
-        if (!read.problem)
-            std::abort();
-        return std::move(*read.problem);
-    }();
-    return problem;
-}
+// designedProblem() is written at build time from the same file, by the
+// problem reader itself (designed_problem_source.cpp), so that the window
+// starts with no file to read: in the page, reading it cost more than
+// building the whole lesson.
 
 } // namespace lesson

@@ -1,5 +1,9 @@
 #include "lesson/problem/exact.h"
 
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
 namespace lesson {
 namespace {
 
@@ -36,11 +40,37 @@ bool endsAsDecimal(ExactInteger denominatorValue)
 
 } // namespace
 
+// By blocks of eighteen digits.
+std::string integerText(ExactInteger value)
+{
+    constexpr std::size_t kBlockDigits = 18;
+    constexpr std::uint64_t kBlock = 1'000'000'000'000'000'000ULL;
+    const bool negative = value < 0;
+    if (negative)
+        value = -value;
+    std::vector<std::uint64_t> blocks; // the lowest first
+    do {
+        ExactInteger quotient, remainder;
+        divide_qr(value, ExactInteger(kBlock), quotient, remainder);
+        blocks.push_back(remainder.convert_to<std::uint64_t>());
+        value = std::move(quotient);
+    } while (value != 0);
+    std::string text = negative ? "-" : "";
+    char digits[24];
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        const auto length = std::size_t(std::to_chars(digits, digits + sizeof digits, *block).ptr - digits);
+        if (block != blocks.rbegin())
+            text.append(kBlockDigits - length, '0');
+        text.append(digits, length);
+    }
+    return text;
+}
+
 std::string fractionText(const Exact &value)
 {
     if (denominator(value) == 1)
-        return numerator(value).str();
-    return numerator(value).str() + "/" + denominator(value).str();
+        return integerText(numerator(value));
+    return integerText(numerator(value)) + "/" + integerText(denominator(value));
 }
 
 std::string mixedText(const Exact &value)
@@ -49,7 +79,7 @@ std::string mixedText(const Exact &value)
     const ExactInteger whole = floorOf(size);
     const Exact rest = size - whole;
     std::string text = value < 0 ? "-" : "";
-    text += whole.str();
+    text += integerText(whole);
     if (rest != 0)
         text += " " + fractionText(rest);
     return text;
@@ -61,12 +91,12 @@ std::string minutesSecondsText(const Exact &minutes)
     const ExactInteger whole = floorOf(size);
     const Exact seconds = (size - whole) * 60;
     std::string text = minutes < 0 ? "-" : "";
-    text += whole.str() + "分";
+    text += integerText(whole) + "分";
     if (seconds == 0)
         return text;
     if (endsAsDecimal(denominator(seconds))) {
         const ExactInteger wholeSeconds = floorOf(seconds);
-        text += wholeSeconds.str();
+        text += integerText(wholeSeconds);
         const std::string digits = decimalDigits(seconds - wholeSeconds);
         if (!digits.empty())
             text += "." + digits;

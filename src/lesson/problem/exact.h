@@ -13,6 +13,10 @@ namespace lesson {
 using Exact = boost::multiprecision::cpp_rational;
 using ExactInteger = boost::multiprecision::cpp_int;
 
+// "-12", "4000": the integer's decimal digits. The number's own str()
+// goes through the stream library's locale, which the page would then carry
+// whole: write an exact number's digits with this instead.
+std::string integerText(ExactInteger value);
 // "1333 1/3", "2500", "-12 1/2": a whole part, then what is left as a
 // proper fraction.
 std::string mixedText(const Exact &value);

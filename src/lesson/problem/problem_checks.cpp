@@ -130,7 +130,7 @@ std::string decimalText(const Exact &value)
         return mixedText(value);
     const ExactInteger n = numerator(hundredths);
     const ExactInteger size = n < 0 ? ExactInteger(-n) : n;
-    std::string text = (n < 0 ? "-" : "") + ExactInteger(size / 100).str();
+    std::string text = (n < 0 ? "-" : "") + integerText(ExactInteger(size / 100));
     const int rest = (size % 100).convert_to<int>();
     if (rest != 0) {
         text += "." + std::to_string(rest / 10);

@@ -12,7 +12,7 @@ namespace {
 std::string metresText(const Exact &metres)
 {
     if (denominator(metres) == 1)
-        return numerator(metres).str();
+        return integerText(numerator(metres));
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", double(metres));
     return text;

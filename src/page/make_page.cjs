@@ -28,8 +28,10 @@ const fromCore = what => execFileSync(process.execPath, [constantsTool, what], {
 let page = fs.readFileSync(skeleton, "utf8");
 // "</script" inside a script would end the element early.
 const script = file => fs.readFileSync(file, "utf8").replace(/<\/script/gi, "<\\/script");
+// The face's licence, then each bundled library's (--notice=FILE).
 const notice = "<!--\nThe embedded face and its licence:\n"
-  + fs.readFileSync(licence, "utf8").replace(/--/g, "- -") + "\n-->";
+  + [licence, ...(options.notice ? [options.notice] : [])]
+    .map(file => fs.readFileSync(file, "utf8").replace(/--/g, "- -")).join("\n") + "\n-->";
 // Replacement functions: a replacement string would expand "$&" and "$'",
 // which minified code and base64 can hold.
 const put = (marker, text) => {

@@ -70,12 +70,13 @@ int main()
     page = new Page; // lives as long as the page
     page->pump = std::make_unique<lesson::web::WebEventPump>(
         [](const lesson::Command &command) {
-            if (command.kind == lesson::CommandKind::useShellProblem) {
-                if (std::optional<lesson::Problem> problem = lesson::web::takeEditedProblem())
-                    page->lesson->useProblem(std::move(*problem));
-            } else if (!lesson::web::takeProblemCommand(command)) {
+            // The editor's problem, or else a file's or a link's.
+            if (command.kind != lesson::CommandKind::takeProblem)
                 page->lesson->handle(command);
-            }
+            else if (std::optional<lesson::Problem> problem = lesson::web::takeEditedProblem())
+                page->lesson->useProblem(std::move(*problem));
+            else
+                lesson::web::takeProblemCommand(command);
         },
         [] { return page->lesson->runDepth(); });
     // Runs nest as deep as on the desktop: each nested run waits on stacks

@@ -108,7 +108,7 @@ void show(bool rebuild)
 void queueProblem(Problem problem)
 {
     edited = std::move(problem);
-    ll_editor_post(int(CommandKind::useShellProblem));
+    ll_editor_post(int(CommandKind::takeProblem));
 }
 
 } // namespace

@@ -33,7 +33,6 @@ constexpr const char *nameOf(CommandKind kind)
     case K::toggleCheck: return "toggleCheck";
     case K::setSpeed: return "setSpeed";
     case K::revealMeeting: return "revealMeeting";
-    case K::useShellProblem: return "useShellProblem";
     case K::takeProblem: return "takeProblem";
     }
     return nullptr;

@@ -36,10 +36,9 @@ enum class CommandKind : std::int32_t {
     toggleCheck,       // arg: the Check whose box was clicked (but the シミュレーション box's is toggleSimulation)
     setSpeed,          // arg: the speed box's milliseconds, as speedMilliseconds reads its text
     revealMeeting,     // M: the next meeting of the lines drawn, or, with none left, none
-    useShellProblem,   // the problem the shell holds (its editor's) to the window: the shell itself
-                       // hands it to Lesson::useProblem, as a problem cannot travel in a command
-    takeProblem,       // the problem a file or a link brought, checked and held by the shell, which
-                       // puts it in the window with Lesson::useProblem when the command comes round
+    takeProblem,       // the problem the shell holds (its editor's, or a file's or a link's, checked),
+                       // which it puts in the window with Lesson::useProblem when the command comes
+                       // round, as a problem cannot travel in a command
 };
 
 struct Command {

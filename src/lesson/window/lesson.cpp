@@ -86,7 +86,6 @@ void Lesson::handle(const Command &command)
         break;
     case K::endRuns: runs_->endAll(); break;
     case K::setSpeed: clock_.setSpeed(command.arg); break;
-    case K::useShellProblem: break; // the shell's, through useProblem()
     case K::takeProblem: break; // the shell's own: it holds the problem
     }
     takeNextProblem();

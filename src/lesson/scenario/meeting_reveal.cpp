@@ -1,6 +1,7 @@
 #include "lesson/scenario/meeting_reveal.h"
 
 #include "lesson/base/graph_scale.h"
+#include "lesson/base/panel_box.h"
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem.h"
 #include "lesson/scenario/overlays.h"
@@ -30,31 +31,7 @@ namespace {
 
 double toDouble(const Exact &value) { return value.convert_to<double>(); }
 
-// A box on the panel, in panel pixels.
-struct Box {
-    float x, y, w, h;
-    bool meets(const Box &other) const
-    {
-        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
-    }
-    // Whether the segment from a to b passes through the box, clipped to
-    // its slabs one axis at a time.
-    bool crossedBy(PointF a, PointF b) const
-    {
-        float t0 = 0, t1 = 1;
-        const auto clip = [&](float from, float delta, float low, float high) {
-            if (delta == 0)
-                return from > low && from < high;
-            float enter = (low - from) / delta, leave = (high - from) / delta;
-            if (enter > leave)
-                std::swap(enter, leave);
-            t0 = std::max(t0, enter);
-            t1 = std::min(t1, leave);
-            return t0 < t1;
-        };
-        return clip(a.x, b.x - a.x, x, x + w) && clip(a.y, b.y - a.y, y, y + h);
-    }
-};
+using Box = PanelBox;
 
 // The readouts stand inside the panel; a line of theirs is at most as wide
 // as the graph leaves right of the distance boxes.

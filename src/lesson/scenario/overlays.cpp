@@ -1,6 +1,7 @@
 #include "lesson/scenario/overlays.h"
 
 #include "lesson/base/number_text.h"
+#include "lesson/base/panel_box.h"
 
 #include <algorithm>
 #include <vector>
@@ -124,38 +125,16 @@ void StepOverlays::showAgain(const Scene &placed)
 
 namespace {
 
-struct Box {
-    float x, y, w, h;
-    bool meets(const Box &other) const
-    {
-        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
-    }
-    Box grown(float by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
-    // Whether the segment from a to b passes through the box: the segment
-    // clipped to the box's slabs, one axis at a time.
-    bool crossedBy(PointF a, PointF b) const
-    {
-        float t0 = 0, t1 = 1;
-        const auto clip = [&](float from, float delta, float low, float high) {
-            if (delta == 0)
-                return from > low && from < high;
-            float enter = (low - from) / delta, leave = (high - from) / delta;
-            if (enter > leave)
-                std::swap(enter, leave);
-            t0 = std::max(t0, enter);
-            t1 = std::min(t1, leave);
-            return t0 < t1;
-        };
-        return clip(a.x, b.x - a.x, x, x + w) && clip(a.y, b.y - a.y, y, y + h);
-    }
-    bool crossedBy(const LineTip &tip) const
-    {
-        for (int i = 0; i + 1 < tip.count; ++i)
-            if (crossedBy(tip.points[std::size_t(i + 1)], tip.points[std::size_t(i)]))
-                return true;
-        return tip.count == 1 && crossedBy(tip.head(), tip.head());
-    }
-};
+using Box = PanelBox;
+
+// Whether a line's newest segments pass through the box.
+bool crossedBy(const Box &box, const LineTip &tip)
+{
+    for (int i = 0; i + 1 < tip.count; ++i)
+        if (box.crossedBy(tip.points[std::size_t(i + 1)], tip.points[std::size_t(i)]))
+            return true;
+    return tip.count == 1 && box.crossedBy(tip.head(), tip.head());
+}
 
 // The value boxes' places: the distance boxes along the left edge, the
 // time value under the time axis beside the time guide.
@@ -193,11 +172,11 @@ float placeCost(const NameToPlace &name, int place, const Box &box, const LineTi
     const bool inside = box.x >= kDistanceBoxesRight && box.y >= 0 && box.x + box.w <= graph::kPanelWidth &&
                         box.y + box.h <= graph::kPanelHeight;
     const Box clearance = box.grown(kHeadLabelClearance);
-    if (!inside || box.meets(timeValue) || clearance.crossedBy(tips[name.mover]))
+    if (!inside || box.meets(timeValue) || crossedBy(clearance, tips[name.mover]))
         return kRefused;
     float cost = kLessPreferred * float(place);
     for (std::size_t other = 0; other < tips.size(); ++other)
-        if (other != name.mover && clearance.crossedBy(tips[other]))
+        if (other != name.mover && crossedBy(clearance, tips[other]))
             cost += kOnAnotherLine;
     if (name.lastPlace >= 0 && place != name.lastPlace)
         cost += kMoved;

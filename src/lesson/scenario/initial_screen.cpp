@@ -41,13 +41,7 @@ constexpr std::array<LineRest, 4> kPanelGuideRests{{
 
 constexpr float kParkedTop = 512; // below the panel's inside, which ends at 501
 
-// The grid's steps along the axes, as the problem's lengths give them.
-struct GridSteps {
-    int minutes;
-    int metres;
-};
-
-GridSteps gridStepsOf(const Problem &problem)
+InitialScreen::GridSteps gridStepsOf(const Problem &problem)
 {
     const double across = graph::Scale::kAxisEndX - graph::kOriginX, up = graph::kStationY - graph::kParkY;
     return {int(gridStep(Exact(problem.minutes), across).convert_to<double>()),
@@ -137,6 +131,7 @@ void InitialScreen::showProblem()
     for (int i = 0; i < kScenarioCount; ++i)
         view_.setCaption(buttonCaption(Scenario(i)), buttonText(problem_, Scenario(i)), at(buttonCaption(Scenario(i))));
     overlays_.setProblem(steps_.scale, lineNames);
+    grid_ = gridStepsOf(problem_);
     makeGrid();
 }
 
@@ -147,7 +142,7 @@ void InitialScreen::makeGrid()
     // wider. The horizontal lines run on 20 pixels past the axis's last
     // minute, the vertical ones 30 pixels above the road's top end.
     const graph::Scale &scale = steps_.scale;
-    const GridSteps steps = gridStepsOf(problem_);
+    const GridSteps &steps = grid_;
     const float left = scale.x(0);
     const float right = scale.x(problem_.minutes) + 20;
     const float bottom = scale.y(0);
@@ -176,7 +171,7 @@ void InitialScreen::makeGrid()
 void InitialScreen::axisLabels()
 {
     const graph::Scale &scale = steps_.scale;
-    const GridSteps steps = gridStepsOf(problem_);
+    const GridSteps &steps = grid_;
     drawing_.clear();
     drawing_.print(kTimeZeroLabel, kTimeLabelPoints, "0");
     for (int minute = steps.minutes; minute <= problem_.minutes; minute += steps.minutes) {

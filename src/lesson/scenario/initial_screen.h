@@ -26,6 +26,12 @@ public:
 
     // `problem` and `steps`: the window's problem, which changes only
     // while no run is in progress.
+    // The grid's steps along the axes, as the problem's lengths give them.
+    struct GridSteps {
+        int minutes = 10;
+        int metres = 1000;
+    };
+
     InitialScreen(SceneKeeper &view, PanelDrawing &drawing, StepClock &clock, MemoPen &pen,
                   StepOverlays &overlays, const Problem &problem, const ProblemSteps &steps);
 
@@ -53,6 +59,7 @@ private:
     // The captions' places, and a grid line's width, as laid out.
     std::array<PointF, kCaptionCount> captionsLaidOut_{};
     int gridLineWidth_ = 0;
+    GridSteps grid_; // the problem's, worked out with its texts
     int screen_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "lesson/base/graph_scale.h"
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem.h"
+#include "lesson/scenario/motion.h"
 #include "lesson/scenario/meeting_reveal.h"
 #include "lesson/window/look.h"
 
@@ -32,11 +33,11 @@ void LineEquations::place(Figure mover, PointF head, std::optional<RectF> name, 
 {
     ItemShown &shown = view_.scene()[HeadEquation{mover}];
     const int index = moverOf(mover);
-    if (!shown_ || !name || !problem_ || index >= int(problem_->movers.size())) {
+    if (!shown_ || !name || !steps_ || index >= int(steps_->movers.size())) {
         shown.visible = false;
         return;
     }
-    const Trip trip = tripOf(problem_->movers[std::size_t(index)], problem_->minutes);
+    const Trip &trip = steps_->movers[std::size_t(index)].trip();
     const TripPiece *piece = pieceAt(trip, std::clamp(Exact(minute), trip.start, trip.end));
     if (!piece) {
         shown.visible = false;

@@ -7,7 +7,7 @@
 
 namespace lesson {
 
-struct Problem;
+struct ProblemSteps;
 
 // Each line's 式 beside its name: the leg at the line's head, as the
 // textbook writes it, with its 変域.
@@ -34,7 +34,8 @@ class LineEquations {
 public:
     explicit LineEquations(SceneKeeper &view) : view_(view) {}
 
-    void useProblem(const Problem &problem) { problem_ = &problem; }
+    // The window's problem as its runs step it, whose trips the 式 are of.
+    void useProblem(const ProblemSteps &steps) { steps_ = &steps; }
     bool shown() const { return shown_; }
     void setShown(bool shown) { shown_ = shown; }
 
@@ -44,7 +45,7 @@ public:
 
 private:
     SceneKeeper &view_;
-    const Problem *problem_ = nullptr;
+    const ProblemSteps *steps_ = nullptr;
     bool shown_ = false;
 };
 

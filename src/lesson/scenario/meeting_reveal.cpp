@@ -4,6 +4,7 @@
 #include "lesson/base/panel_box.h"
 #include "lesson/problem/meetings.h"
 #include "lesson/problem/problem.h"
+#include "lesson/scenario/motion.h"
 #include "lesson/scenario/overlays.h"
 #include "lesson/window/layout.h"
 #include "lesson/window/look.h"
@@ -174,7 +175,7 @@ int MeetingReveal::shownCount() const
 
 void MeetingReveal::drawn(Scenario scenario, int minute)
 {
-    if (scenario_ != scenario && problem_) {
+    if (scenario_ != scenario && problem_ && steps_) {
         scenario_ = scenario;
         revealed_ = 0;
         *run_ = {};
@@ -182,7 +183,7 @@ void MeetingReveal::drawn(Scenario scenario, int minute)
         const auto count = int(problem_->movers.size());
         for (const int i : {movers.first, movers.second})
             if (i >= 0 && i < count)
-                run_->trips.push_back(tripOf(problem_->movers[std::size_t(i)], problem_->minutes));
+                run_->trips.push_back(steps_->movers[std::size_t(i)].trip());
         if (run_->trips.size() == 2) {
             run_->meetings = meetingsOf(run_->trips[0], run_->trips[1]);
             run_->pair = problem_->movers[std::size_t(movers.first)].name + "と" +
@@ -215,8 +216,7 @@ void MeetingReveal::reset()
 void MeetingReveal::show()
 {
     const int shown = drawing_.tracesShown() ? shownCount() : 0;
-    const graph::Scale scale = problem_ ? graph::Scale{double(problem_->minutes), toDouble(problem_->roadMetres)}
-                                        : graph::Scale{};
+    const graph::Scale scale = steps_ ? steps_->scale : graph::Scale{};
     const auto at = [&](const Exact &minute, const Exact &metres) {
         return PointF{scale.x(toDouble(minute)), scale.y(toDouble(metres))};
     };

@@ -13,6 +13,7 @@ namespace lesson {
 
 struct Meeting;
 struct Problem;
+struct ProblemSteps;
 
 // How a revealed meeting looks, for both shells: a ring round the crossing,
 // hollow so that the crossing itself stays in view, and a readout in a box
@@ -52,7 +53,13 @@ public:
     MeetingReveal(const MeetingReveal &) = delete;
     MeetingReveal &operator=(const MeetingReveal &) = delete;
 
-    void useProblem(const Problem &problem) { problem_ = &problem; }
+    // The window's problem, its movers' names, and its trips and scale as
+    // its runs step it.
+    void useProblem(const Problem &problem, const ProblemSteps &steps)
+    {
+        problem_ = &problem;
+        steps_ = &steps;
+    }
     // A run of `scenario` has drawn its lines up to `minute`; another run's
     // lines start afresh, with nothing revealed.
     void drawn(Scenario scenario, int minute);
@@ -79,6 +86,7 @@ private:
     SceneKeeper &view_;
     const PanelDrawing &drawing_;
     const Problem *problem_ = nullptr;
+    const ProblemSteps *steps_ = nullptr;
     std::optional<Scenario> scenario_;
     int drawnMinute_ = -1;
     // The run's movers' trips, which the readouts keep clear of, and their

@@ -26,6 +26,8 @@ public:
     MoverPosition at(int minute) const;
     // Where it sets off, exactly.
     MoverPosition atStart() const;
+    // Its whole trip, exactly.
+    const Trip &trip() const { return trip_; }
     // The points where its line bends after `minute - 1` and before `minute`.
     std::vector<PointF> bendsBefore(int minute) const;
 

@@ -30,8 +30,8 @@ Lesson::Lesson(LessonView &view, EventPump &pump, int maxRunDepth)
                                            maxRunDepth > 0 ? maxRunDepth : ScenarioRuns::kMaxDepth))
 {
     clock_.setSpeed(speedMilliseconds(LessonLayout::findControl(LessonLayout::kSpeedBox)->text));
-    overlays_.meetings().useProblem(problem_);
-    overlays_.equations().useProblem(problem_);
+    overlays_.meetings().useProblem(problem_, steps_);
+    overlays_.equations().useProblem(steps_);
 }
 
 Lesson::~Lesson() = default;

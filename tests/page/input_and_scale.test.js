@@ -193,11 +193,16 @@ forEachEngine(engine => {
     if (cannot(engine, "keysInFullScreen")) t.diagnostic(`leaving by F untested: ${cannot(engine, "keysInFullScreen")}`);
     const lesson = await lessonAt();
     const full = () => lesson.page.evaluate(() => !!document.fullscreenElement);
-    // Left, and the window back at its own size: a browser still resizing
-    // out of full screen refuses to go back into it.
-    const windowed = [await lesson.page.evaluate(() => innerWidth), await lesson.page.evaluate(() => innerHeight)];
-    const left = () => lesson.page.waitForFunction(([w, h]) => !document.fullscreenElement && innerWidth === w
-                                                   && innerHeight === h, {}, windowed);
+    // Left, the viewport back at its own size and the window fitted to it
+    // again: a browser still resizing out of full screen refuses to go back
+    // into it, and until the resize is handled the buttons stand where the
+    // full screen put them, so a click meant for one lands on the bare form.
+    const windowed = await lesson.page.evaluate(() => [innerWidth, innerHeight,
+                                                       document.getElementById("window").style.transform]);
+    const left = () => lesson.page.waitForFunction(([w, h, fit]) => !document.fullscreenElement && innerWidth === w
+                                                   && innerHeight === h
+                                                   && document.getElementById("window").style.transform === fit,
+                                                   {}, windowed);
     const seen = [];
     await lesson.page.keyboard.press("f");
     await lesson.page.waitForFunction(() => document.fullscreenElement);

@@ -154,9 +154,7 @@ forEachEngine(engine => {
 
     test(`by ${how}: full screen on and off, Esc's entry greyed in the window`, async () => {
       await l.navigated();
-      const windowed = await l.page.evaluate(() => [innerWidth, innerHeight]);
-      const left = () => l.page.waitForFunction(([w, h]) => !document.fullscreenElement && innerWidth === w
-                                                && innerHeight === h, {}, windowed);
+      const left = await l.windowedWaiter();
       const seen = [];
       await openMenu(l, how);
       const esc = await entry(l, "Esc");

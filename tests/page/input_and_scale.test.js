@@ -193,16 +193,7 @@ forEachEngine(engine => {
     if (cannot(engine, "keysInFullScreen")) t.diagnostic(`leaving by F untested: ${cannot(engine, "keysInFullScreen")}`);
     const lesson = await lessonAt();
     const full = () => lesson.page.evaluate(() => !!document.fullscreenElement);
-    // Left, the viewport back at its own size and the window fitted to it
-    // again: a browser still resizing out of full screen refuses to go back
-    // into it, and until the resize is handled the buttons stand where the
-    // full screen put them, so a click meant for one lands on the bare form.
-    const windowed = await lesson.page.evaluate(() => [innerWidth, innerHeight,
-                                                       document.getElementById("window").style.transform]);
-    const left = () => lesson.page.waitForFunction(([w, h, fit]) => !document.fullscreenElement && innerWidth === w
-                                                   && innerHeight === h
-                                                   && document.getElementById("window").style.transform === fit,
-                                                   {}, windowed);
+    const left = await lesson.windowedWaiter();
     const seen = [];
     await lesson.page.keyboard.press("f");
     await lesson.page.waitForFunction(() => document.fullscreenElement);

@@ -98,6 +98,18 @@ class LessonPage {
     return this.page.waitForFunction(m => { LL.flush(); return LL.wake && document.getElementById("Text1").value === m; },
                                      { timeout: 30000 }, " " + minute);
   }
+  // A waiter for the window as it is now: out of full screen, the viewport
+  // at this size and the window fitted to it. A browser still resizing out
+  // of full screen refuses to go back into it, and until the page has
+  // handled the resize its buttons stand where the full screen put them.
+  async windowedWaiter() {
+    const windowed = await this.page.evaluate(() => [innerWidth, innerHeight,
+                                                     document.getElementById("window").style.transform]);
+    return () => this.page.waitForFunction(([w, h, fit]) => !document.fullscreenElement && innerWidth === w
+                                           && innerHeight === h
+                                           && document.getElementById("window").style.transform === fit,
+                                           {}, windowed);
+  }
   // Until no run is in progress and every queued event is dispatched.
   waitForIdle() {
     return this.page.waitForFunction(() => !LL.busy && LL.queue.length === 0, { timeout: 60000 });

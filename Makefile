@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 # What building, testing and packaging need on a Debian 12 machine.
 DEB_PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-	nlohmann-json3-dev libboost-dev libqrcodegencpp-dev pkg-config zbar-tools \
+	nlohmann-json3-dev libboost-dev libqrcodegencpp-dev libfontconfig-dev pkg-config zbar-tools \
 	fonts-monapo fonts-ipafont-gothic fonts-noto-cjk \
 	xvfb xauth desktop-file-utils appstream dpkg-dev file lintian \
 	python3-pyatspi at-spi2-core dbus-daemon dbus-bin

@@ -237,15 +237,10 @@ void LessonWindow::attach(Lesson &lesson)
     });
     menu_->attach(lesson, [this](const KeyAction &action) { keys_->perform(action); });
 
-    // The editor puts the problem it is given in the window, at its initial screen.
-    editor_ = new ProblemEditor(this, [this](Problem problem) {
-        if (lesson_ && !stopped_)
-            lesson_->useProblem(std::move(problem));
-    });
     keys_->setEditor([this](bool open) {
         if (open)
-            editor_->open(lesson_->problem());
-        else
+            problemEditor().open(lesson_->problem());
+        else if (editor_)
             editor_->reject();
     });
 
@@ -265,6 +260,18 @@ void LessonWindow::attach(Lesson &lesson)
             std::string_view(entry.container) == LessonLayout::kPanel)
             control(entry.name)->installEventFilter(overBoxes);
     }
+}
+
+ProblemEditor &LessonWindow::problemEditor()
+{
+    // The editor puts the problem it is given in the window, at its initial screen.
+    if (!editor_) {
+        editor_ = new ProblemEditor(this, [this](Problem problem) {
+            if (lesson_ && !stopped_)
+                lesson_->useProblem(std::move(problem));
+        });
+    }
+    return *editor_;
 }
 
 void LessonWindow::setProblemActions(std::function<void(PresenterAction)> act)

@@ -44,8 +44,9 @@ public:
     PaintedScene &scene() { return scene_; }
     // Full screen, the black screen and the key sheet.
     PresenterScreen &presenter() const { return *presenter_; }
-    // The problem editor (E), once the window is attached to its lesson.
-    ProblemEditor *problemEditor() const { return editor_; }
+    // The problem editor (E), made the first time it is asked for: most
+    // lessons never open it, and making it would delay the first frame.
+    ProblemEditor &problemEditor();
     // Every key's action without a keyboard, held open on the title.
     ActionMenuPopup &actionMenu() const { return *menu_; }
 

@@ -97,8 +97,15 @@ PanelSurface::Picture PanelSurface::pictureAt(qreal ratio) const
 
 void PanelSurface::keepPictureAt(qreal scale)
 {
+    keptScale_ = scale;
+    if (linesDrawn_)
+        makeKeptPicture();
+}
+
+void PanelSurface::makeKeptPicture()
+{
     ensureDrawingResolution();
-    const qreal ratio = devicePixelRatioF() * scale;
+    const qreal ratio = devicePixelRatioF() * *keptScale_;
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     for (const Picture &kept : pictures_) {
         if (kept.image.size() == pixels && kept.image.devicePixelRatio() == ratio)
@@ -235,6 +242,13 @@ void PanelSurface::print(const DrawnText &text)
 
 void PanelSurface::drawSegment(PointF from, PointF to, std::optional<Rgb> colour)
 {
+    // The kept picture is drawn from what the drawing holds, which this
+    // segment joins only after it is drawn: made first, it takes it below.
+    if (!linesDrawn_) {
+        linesDrawn_ = true;
+        if (keptScale_)
+            makeKeptPicture();
+    }
     ensureDrawingResolution();
     QRectF bounds;
     for (Picture &picture : pictures_)

@@ -47,7 +47,10 @@ public:
     // a picture kept at that scale.
     void setPresentationScale(qreal scale);
     // Keeps a picture of the drawing at `scale` too, drawn as the drawing
-    // grows, so that switching to that scale draws nothing.
+    // grows, so that switching to that scale draws no ink. Made once the
+    // drawing holds its first line: until then it would hold only what the
+    // first screen prints, cheap to draw at the switch, and the memory
+    // is not taken before the lesson needs it.
     void keepPictureAt(qreal scale);
 
     // The panel's line items, by their layout names: the guides, the grid
@@ -83,6 +86,7 @@ private:
         std::unique_ptr<QPainter> painter;
     };
     void ensureDrawingResolution();
+    void makeKeptPicture();
     Picture pictureAt(qreal ratio) const;
     QPainter &painterOn(Picture &picture) const;
     void endPainting() const;
@@ -95,6 +99,8 @@ private:
     // scale the panel switches to (full screen or the window).
     mutable std::vector<Picture> pictures_;
     std::optional<QRectF> repair_;
+    std::optional<qreal> keptScale_; // the picture to keep once a line is drawn
+    bool linesDrawn_ = false;
     qreal presentationScale_ = 1;
     int penWidth_ = 1;
     PaintedScene lines_;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
-#include <QTimer>
 
 namespace lesson {
 
@@ -106,22 +105,11 @@ void PresenterScreen::uncover() { cover_->uncover(); }
 
 bool PresenterScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    // The panel's picture at the scale its screen would show it full screen
-    // is kept from the first, so that entering full screen draws no ink:
-    // made once the window's frame is painted, as it shows nothing until
-    // then and making it delayed that frame.
-    if (watched == &window_ && event->type() == QEvent::Show && !fullScreen())
-        keepFullScreenPictureAfterPaint_ = true;
-    if (watched == &window_ && event->type() == QEvent::Paint && keepFullScreenPictureAfterPaint_) {
-        keepFullScreenPictureAfterPaint_ = false;
-        // The frame's children paint after the window: the next turn of the
-        // loop comes once the whole frame is painted.
-        QTimer::singleShot(0, this, [this] {
-            if (fullScreen() || !window_.screen())
-                return;
-            const QSize screen = window_.screen()->geometry().size();
-            panel_.keepPictureAt(fitToScreen(screen.width(), screen.height()).scale);
-        });
+    // The panel keeps a picture at the scale its screen would show it full
+    // screen, so that entering full screen draws no ink.
+    if (watched == &window_ && event->type() == QEvent::Show && !fullScreen() && window_.screen()) {
+        const QSize screen = window_.screen()->geometry().size();
+        panel_.keepPictureAt(fitToScreen(screen.width(), screen.height()).scale);
     }
     if (watched == &window_ && event->type() == QEvent::Hide && !switching_ && fullScreen()) {
         // Hidden while shown full screen: the lesson is ending.

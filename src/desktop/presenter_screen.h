@@ -58,7 +58,6 @@ private:
     QPoint windowedPlace_;
     bool windowedPlaceKnown_ = false;
     bool switching_ = false;
-    bool keepFullScreenPictureAfterPaint_ = false;
 };
 
 } // namespace lesson

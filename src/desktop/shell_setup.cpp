@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace lesson {
 
@@ -34,10 +36,36 @@ void makeRoomForNestedRuns()
     setrlimit(RLIMIT_STACK, &limit);
 }
 
+// Reading the system's font configuration and listing its faces takes a
+// third of the window's start, on the processor alone; connecting to the
+// display, which comes first, mostly waits for the display server. The one
+// is done beside the other, and the font database then finds it done.
+std::thread &fontConfigReader()
+{
+    static std::thread reader;
+    return reader;
+}
+
+void readFontConfigBeside()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    fontConfigReader() = std::thread([] { FcInit(); });
+}
+
+void awaitFontConfig()
+{
+    if (fontConfigReader().joinable())
+        fontConfigReader().join();
+}
+
 } // namespace
 
 void ShellSetup::beforeApplication()
 {
+    readFontConfigBeside();
     makeRoomForNestedRuns();
     // A freehand stroke draws one segment per move that reaches the panel,
     // and a run pumps events between minutes: no move may be merged away.
@@ -50,6 +78,7 @@ void ShellSetup::afterApplication()
     // Again, for a program that made its application without the call
     // before: these two are read at each delivery, so they still hold.
     beforeApplication();
+    awaitFontConfig();
     // The same look on every desktop; the coloured buttons paint themselves.
     QApplication::setStyle(new LessonStyle);
     QApplication::setFont(LessonFonts::defaultFont());

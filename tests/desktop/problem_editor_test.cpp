@@ -30,7 +30,7 @@ constexpr const char *kBrothersFile = R"({"format": "linear-lesson problem", "ve
    {"name": "兄", "start": {"minute": 12, "metres": 0}, "legs": [{"kmh": 12, "to": 2400}, {"stay": 3},
      {"speed": 180, "to": 3600}]}]})";
 
-ProblemEditor *editorOf(Shell &shell) { return shell.window.problemEditor(); }
+ProblemEditor *editorOf(Shell &shell) { return &shell.window.problemEditor(); }
 
 template <class W = QWidget>
 W *field(Shell &shell, const FieldId &id)

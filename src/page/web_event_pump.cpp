@@ -19,11 +19,12 @@ EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
 
 // Resolves at the deadline (none when negative) or as soon as a listener
 // queues an event and calls LL.wake, whichever comes first.
-EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int restPerFrameCost, int inkingRestPerFrameCost), {
+EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int holdWaits, int pacePercent), {
     // A wait for the teacher shows the lesson at once; the others leave it
     // to the next frame, or to a later one in a fast run.
-    LL.rest = restPerFrameCost;
-    LL.restInking = inkingRestPerFrameCost;
+    LL.holdWaits = holdWaits;
+    LL.pacePercent = pacePercent;
+    LL.waitBegins(limitMs);
     if (limitMs < 0) LL.flush();
     LL.sleeping(depth);
     await new Promise(resolve => {
@@ -73,10 +74,10 @@ EM_JS(void, ll_enter_nested, (), { _ll_run_nested(); });
 
 namespace lesson::web {
 
-int WebEventPump::restPerFrameCost(int sleepLimitMs, bool inking)
+WebEventPump::FramePacing WebEventPump::framePacing(int sleepLimitMs)
 {
     const bool fastRun = sleepLimitMs > 0 && sleepLimitMs < kFastWaitMs;
-    return !fastRun ? 0 : inking ? kInkingRestPerFrameCost : kFastRunRestPerFrameCost;
+    return fastRun ? FramePacing{kFastRunHoldWaits, kFastRunPacePercent} : FramePacing{0, 0};
 }
 
 WebEventPump::WebEventPump(std::function<void(const Command &)> dispatch,
@@ -95,9 +96,10 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
 {
     // Nothing can be queued while the C++ runs: only a sleep lets the
     // listeners in. A zero limit never sleeps, as on the desktop.
-    if (ll_queued() == 0 && sleepLimitMs != 0)
-        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), restPerFrameCost(sleepLimitMs, false),
-                 restPerFrameCost(sleepLimitMs, true));
+    if (ll_queued() == 0 && sleepLimitMs != 0) {
+        const FramePacing pacing = framePacing(sleepLimitMs);
+        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), pacing.holdWaits, pacing.pacePercent);
+    }
     // One at a time: a dispatched click may start a run whose own waits
     // take the events after it.
     while (ll_queued() > 0)

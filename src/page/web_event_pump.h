@@ -31,24 +31,24 @@ public:
     void dispatchPending();
 
     // A run that waits less than this a minute goes faster than the eye
-    // follows minute by minute, and frames would cost it its pace. The page
-    // then shows it only at frames that end before the next step, where
-    // frames cost less than a wait; where they cost more, it rests after
-    // each frame for kFastRunRestPerFrameCost times what frames cost, as it
-    // measures them, so that they take at most a ninth of the processor by
-    // that measure. It misses part of the browser's own work on a slow
-    // processor: resting four times, a run at 6× throttling took 1.42
-    // times its chained timers; eight times, 1.21, with four pictures a
-    // second. While the pen writes, its ink shows at every frame and the
-    // scene rests kInkingRestPerFrameCost times instead, so that the ink
-    // keeps a bare canvas's pace.
+    // follows minute by minute, and frames would cost it its pace. Where
+    // frames cost less than a wait, the page shows the run at frames that
+    // end before the next step, holding one for at most kFastRunHoldWaits
+    // waits. Where they cost more, each delays a step, so the page shows
+    // one only while the run, from its first wait, takes at most
+    // kFastRunPacePercent of its waits' time, that frame included: what the
+    // steps and the browser cost is counted as it comes, and the frames get
+    // what is left. At 6x throttling, resting a fixed eight times a frame's
+    // measured cost took a run 1.21 to 1.25 times its chained timers.
     static constexpr int kFastWaitMs = 30;
-    static constexpr int kFastRunRestPerFrameCost = 8;
-    static constexpr int kInkingRestPerFrameCost = 12;
-    // How many times a frame's cost the page rests after showing the
-    // lesson, for a sleep of `sleepLimitMs` (0: it shows it at the next
-    // frame), while the pen writes or not.
-    static int restPerFrameCost(int sleepLimitMs, bool inking);
+    static constexpr int kFastRunHoldWaits = 8;
+    static constexpr int kFastRunPacePercent = 110;
+    struct FramePacing {
+        int holdWaits;   // 0: the lesson shows at the next frame
+        int pacePercent; // 0: frames are not held to a pace
+    };
+    // How the page shows the lesson during a sleep of `sleepLimitMs`.
+    static FramePacing framePacing(int sleepLimitMs);
 
     // Each nested run's own C stack and the buffer its frames are unwound
     // into while a run nested in it goes on: a run, what it calls and what

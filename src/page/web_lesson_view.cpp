@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 EM_JS(void, ll_set_top, (int h, float top), { LL.setTop(h, top); });
 EM_JS(void, ll_set_visible, (int h, int visible), { LL.setVisible(h, visible); });
@@ -38,9 +39,27 @@ EM_JS(void, ll_place_mark, (int h, float x1, float y1, float x2, float y2, int v
 EM_JS(void, ll_place_text, (int h, const char *text, int length, float x, float y, float w, float hh, int visible), {
     LL.placeText(h, UTF8ToString(text, length), x, y, w, hh, visible);
 });
-EM_JS(void, ll_speak, (const char *panel, int panelLength, const char *sentence, int sentenceLength, int fresh), {
-    LL.speak(UTF8ToString(panel, panelLength), UTF8ToString(sentence, sentenceLength), fresh);
-});
+EM_JS(void, ll_speak, (const char *sentence, int length), { LL.speak(UTF8ToString(sentence, length)); });
+// The panel's text changes at every step of a run, and a screen reader reads
+// it only when asked: the page takes it at its next frame (ll_panel_text).
+EM_JS(void, ll_panel_text_changed, (), { LL.panelTextChanged(); });
+EM_JS(void, ll_set_panel_text, (const char *text, int length), { LL.setPanelText(UTF8ToString(text, length)); });
+
+namespace {
+
+// The panel's text as the lesson last showed it, for the page to take.
+std::string &panelText()
+{
+    static std::string text;
+    return text;
+}
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_panel_text()
+{
+    ll_set_panel_text(panelText().data(), int(panelText().size()));
+}
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int w, int hh, int visible), {
     LL.relabel(h, UTF8ToString(text, length), x, y, w, hh, visible);
@@ -98,11 +117,12 @@ void WebLessonView::present(const Scene &now, const Scene &before)
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(i, now.items[std::size_t(i)], before.items[std::size_t(i)]);
     }
-    if (now.spoken != before.spoken) {
-        const Spoken &spoken = now.spoken;
-        ll_speak(spoken.panel.data(), int(spoken.panel.size()), spoken.sentence.data(), int(spoken.sentence.size()),
-                 spoken.sentences != before.spoken.sentences);
+    if (now.spoken.panel != before.spoken.panel) {
+        panelText() = now.spoken.panel;
+        ll_panel_text_changed();
     }
+    if (now.spoken.sentences != before.spoken.sentences)
+        ll_speak(now.spoken.sentence.data(), int(now.spoken.sentence.size()));
 }
 
 void WebLessonView::show(int item, const ItemShown &now, const ItemShown &before)

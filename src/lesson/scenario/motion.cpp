@@ -31,6 +31,7 @@ MoverSteps::MoverSteps(const Mover &mover, int axisMinutes, graph::Scale scale)
     firstMinute_ = int(wholeAtOrAfter(trip_.start));
     lastMinute_ = std::min(axisMinutes, int(wholeAtOrBefore(trip_.end)));
     firstInPair_ = trip_.start > 0 ? int(wholeAtOrBefore(trip_.start)) + 1 : 0;
+    atMinute_.resize(std::size_t(std::max(axisMinutes, 0)) + 1);
 }
 
 MoverPosition MoverSteps::position(const Exact &minute) const
@@ -42,7 +43,12 @@ MoverPosition MoverSteps::position(const Exact &minute) const
 
 MoverPosition MoverSteps::at(int minute) const
 {
-    return position(std::clamp(Exact(minute), trip_.start, trip_.end));
+    if (minute < 0 || std::size_t(minute) >= atMinute_.size())
+        return position(std::clamp(Exact(minute), trip_.start, trip_.end));
+    std::optional<MoverPosition> &kept = atMinute_[std::size_t(minute)];
+    if (!kept)
+        kept = position(std::clamp(Exact(minute), trip_.start, trip_.end));
+    return *kept;
 }
 
 MoverPosition MoverSteps::atStart() const { return position(trip_.start); }

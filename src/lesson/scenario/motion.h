@@ -5,6 +5,7 @@
 #include "lesson/scenario/mover_position.h"
 #include "lesson/problem/problem.h"
 
+#include <optional>
 #include <vector>
 
 namespace lesson {
@@ -40,6 +41,9 @@ private:
     int firstMinute_ = 0;
     int lastMinute_ = -1;
     int firstInPair_ = 0;
+    // Each whole minute's position once worked out: a run asks for it at
+    // every step, and working it out exactly each time slowed the runs.
+    mutable std::vector<std::optional<MoverPosition>> atMinute_;
 };
 
 // The window's problem as its runs step it: its scale, and its movers in

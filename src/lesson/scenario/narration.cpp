@@ -28,6 +28,7 @@ Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int mi
 {
     if (trips_.size() != problem.movers.size()) {
         trips_.clear();
+        metresTexts_.clear();
         for (const Mover &mover : problem.movers)
             trips_.push_back(tripOf(mover, problem.minutes));
     }
@@ -40,6 +41,23 @@ Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int mi
         return trip.metresAt(Exact(whole)).value_or(mover.startMetres);
     }
     return trip.metresAt(Exact(minute)).value_or(mover.startMetres);
+}
+
+const std::string &Narration::metresTextAt(const Problem &problem, std::size_t moverIndex, int minute)
+{
+    if (minute < 0 || minute > problem.minutes) {
+        metresTextOutside_ = metresText(metresAt(problem, moverIndex, minute));
+        return metresTextOutside_;
+    }
+    if (trips_.size() != problem.movers.size())
+        metresAt(problem, moverIndex, minute); // works out the trips and starts the texts again
+    metresTexts_.resize(problem.movers.size());
+    std::vector<std::string> &texts = metresTexts_[moverIndex];
+    texts.resize(std::size_t(problem.minutes) + 1);
+    std::string &text = texts[std::size_t(minute)];
+    if (text.empty())
+        text = metresText(metresAt(problem, moverIndex, minute));
+    return text;
 }
 
 namespace {
@@ -105,12 +123,16 @@ std::string Narration::stepSentence(const Problem &problem, Scenario scenario, i
     std::string text = minuteText(minute);
     for (const int i : shownMovers(problem, scenario)) {
         const Mover &mover = problem.movers[std::size_t(i)];
-        text += "　" + mover.name + " " + metresText(metresAt(problem, std::size_t(i), minute)) + " m";
+        text += "　" + mover.name + " " + metresTextAt(problem, std::size_t(i), minute) + " m";
     }
     return text;
 }
 
-void Narration::problemChanged() { trips_.clear(); }
+void Narration::problemChanged()
+{
+    trips_.clear();
+    metresTexts_.clear();
+}
 
 void Narration::runAsked(Scenario scenario)
 {
@@ -249,7 +271,7 @@ std::string Narration::panelText(const Now &now)
             continue;
         const Mover &mover = problem.movers[i];
         const auto at = [&](int minute) {
-            return minuteText(minute) + " " + metresText(metresAt(problem, i, minute)) + " m";
+            return minuteText(minute) + " " + metresTextAt(problem, i, minute) + " m";
         };
         lines += mover.name + "の線、" + at(spans_[i]->from) + "から" + at(spans_[i]->to) + "まで。";
     }

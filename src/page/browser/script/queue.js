@@ -20,7 +20,9 @@ function schedule() {
 function dispatch() {
   Promise.resolve(ll.module.ccall("ll_dispatch", null, [], [], { async: true })).then(() => {
     ll.busy = false;
-    ll.rest = 0; // no run steps on its own any more
+    ll.holdWaits = 0; // no run steps on its own any more
+    ll.pacePercent = 0;
+    ll.waitBegins(0);
     ll.flush(); // every run has returned: show where they left the lesson now
     ll.runsEnded++;
     ll.idleAt = performance.now();

@@ -24,11 +24,11 @@ ll.setName = (h, name) => {
   }
 };
 // The same words said again are news too: they are set a little apart.
-ll.speak = (panel, sentence, fresh) => {
-  if (panelText.textContent !== panel) panelText.textContent = panel;
-  if (!fresh) return;
+ll.speak = sentence => {
   spokenRegion.textContent = spokenRegion.textContent === sentence ? sentence + "\u200b" : sentence;
 };
+// The panel's text, as the C++ gives it when the page shows the lesson.
+ll.setPanelText = text => { if (panelText.textContent !== text) panelText.textContent = text; };
 // The focus shows on every control once it is moved with Tab; a pointer
 // puts the designed look back.
 document.addEventListener("keydown", e => { if (e.key === "Tab") win.classList.add("tabbed"); }, true);

@@ -3,24 +3,30 @@
 // once where the lesson then waits for the teacher or ends its runs.
 // Each frame costs the browser far more than a step. So while a run steps on
 // its own faster than the eye can follow a minute, the page measures what a
-// frame costs: a frame that fits in a wait shows where it ends before the
-// next step, and one that does not is followed by a rest of `rest` (from the
-// C++'s wait) times that cost, with no frame at all asked for meanwhile. A
-// fast processor shows most frames, a slow one fewer, and each keeps the
-// run's pace. Whatever the teacher does (a click, a key, the pen) shows at
-// the very next frame.
+// frame costs. A frame that fits in a wait shows where it ends before the
+// next step. One that does not delays the next step, so it shows only while
+// the run, from its first wait, keeps within the C++'s share of its waits'
+// time (`pacePercent`), that frame included: a fast processor shows most
+// frames, a slow one as many as the run's pace leaves room for, whatever
+// the step and the browser cost. Whatever the teacher does (a click, a
+// key, the pen) shows at the very next frame.
 const dirty = new Set();
 let drawing = [];                           // the panel's drawing since the last frame
 let frameAsked = false;
-let restTimer = 0;
-let restUntil = 0;                          // no frame before this, unless the teacher acts
 let frameCost = 0;                          // what a frame has cost lately, ms: script, style, layout, paint
-ll.rest = 0;                                // in a fast run, how many times that to rest after a frame
-ll.restInking = 0;                          // the same while the pen writes
-let inked = false;                          // the pen's ink has shown since the scene last did
+ll.holdWaits = 0;                           // in a fast run, how many waits a cheap frame may be held
+ll.pacePercent = 0;                         // in a fast run, its time against its waits' it may take
 let sceneShownAt = 0;
 ll.waitMs = -1;                             // the C++'s wait, ms (below 0: for the teacher)
 ll.wakeAt = Infinity;                       // when it ends, on the page's clock
+let paceFrom = 0;                           // when the fast run's first wait began
+let paceWaits = 0;                          // the time of its waits begun since, ms
+// Each wait of the C++'s, as it begins: a fast run's are counted.
+ll.waitBegins = limitMs => {
+  if (!(ll.pacePercent > 0)) { paceFrom = 0; paceWaits = 0; return; }
+  if (!paceFrom) paceFrom = performance.now();
+  paceWaits += limitMs;
+};
 ll.frames = 0;                              // frames that showed a change
 // A task posted from a frame's callback runs once the browser has laid out
 // and painted that frame. (The page's build, making the first screen, has
@@ -31,18 +37,21 @@ if (painted) painted.port1.onmessage = () => {
   const cost = performance.now() - paintedFrom;
   frameCost = frameCost ? frameCost + (cost - frameCost) / 4 : cost;
 };
-const pending = () => dirty.size > 0 || drawing.length > 0;
+// The panel's text for a screen reader changes at every step and is read
+// only when asked for: the page takes it from the C++ when it next shows
+// the lesson.
+let panelTextStale = false;
+ll.panelTextChanged = () => { panelTextStale = true; askFrame(); };
+const changesShown = () => dirty.size > 0 || drawing.length > 0;
+const pending = () => changesShown() || panelTextStale;
 function touch(n) {
   dirty.add(n);
   askFrame();
 }
 function askFrame() {
   if (frameAsked) return;
-  const wait = restUntil - performance.now();
-  if (wait > 0 && !ll.prompt && !inkWaits()) {
-    if (!restTimer) restTimer = setTimeout(() => { restTimer = 0; if (pending()) askFrame(); }, wait);
-    return;
-  }
+  // Over its pace, the next step asks again.
+  if (!ll.prompt && !inkWaits() && beyondPace()) return;
   askFrameNow();
 }
 function askFrameNow() {
@@ -54,17 +63,24 @@ function askFrameNow() {
 // does, for no longer than `rest` waits.
 const wouldDelayRun = () => {
   const now = performance.now();
-  return ll.rest > 0 && !ll.prompt && frameCost < ll.waitMs && now + frameCost > ll.wakeAt
-         && now - sceneShownAt < ll.rest * ll.waitMs;
+  return ll.holdWaits > 0 && !ll.prompt && frameCost < ll.waitMs && now + frameCost > ll.wakeAt
+         && now - sceneShownAt < ll.holdWaits * ll.waitMs;
+};
+// A frame dearer than a wait delays the next step: it would put the run
+// beyond its pace if the step then came later than its share of the waits.
+const beyondPace = () => {
+  if (!(ll.pacePercent > 0) || !paceFrom || frameCost < ll.waitMs) return false;
+  const stepAt = Math.max(ll.wakeAt, performance.now() + frameCost);
+  return stepAt - paceFrom > paceWaits * ll.pacePercent / 100;
 };
 const inkWaits = () => ll.inkPrompt && drawing.length > 0;
 function onFrame() {
   frameAsked = false;
   if (!pending()) return;
-  if (!ll.prompt && (performance.now() < restUntil || wouldDelayRun())) {
+  if (!ll.prompt && (beyondPace() || wouldDelayRun())) {
     // The scene keeps to the run's frames; the pen's ink shows at this one,
     // drawn in order with the run's trace as ever, at a bare canvas's cost.
-    if (inkWaits()) { drawInk(); inked = true; }
+    if (inkWaits()) drawInk();
     if (pending()) askFrame();
     return;
   }
@@ -73,18 +89,17 @@ function onFrame() {
   if (painted) painted.port2.postMessage(0);
 }
 function flush() {
-  if (pending()) ll.frames++;
+  if (changesShown()) ll.frames++;
+  if (panelTextStale && ll.module) {
+    panelTextStale = false;
+    ll.module._ll_panel_text();
+  }
   for (const n of dirty) render(n);
   dirty.clear();
   if (ll.buildingFirstScreen) ll.firstDrawing = { ops: [...(ll.firstDrawing ? ll.firstDrawing.ops : []), ...drawing],
                                                   back: panel.back, fore: panel.fore };
   drawInk();
   ll.prompt = false;
-  // A frame dearer than a wait delays a step whenever it comes: then the page rests.
-  // While the pen writes, the scene rests longer, and its ink keeps the frames.
-  const rest = ll.rest > 0 && inked ? ll.restInking : ll.rest;
-  restUntil = rest > 0 && frameCost >= ll.waitMs ? performance.now() + rest * frameCost : 0;
-  inked = false;
   sceneShownAt = performance.now();
 }
 ll.flush = flush;

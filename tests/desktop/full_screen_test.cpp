@@ -450,6 +450,35 @@ private slots:
         QCOMPARE(switched.devicePixelRatio(), 1.0);
         QCOMPARE(switched, unswitched);
     }
+
+    // The picture kept for full screen, made at the window's first line and
+    // drawn beside the window's as the drawing grows, shows on entering
+    // exactly what the same strokes drawn full screen from the first do.
+    void theKeptPictureIsTheFullScreensDrawing()
+    {
+        const auto drawnThenShown = [](Shell &shell, bool fullScreenFirst) {
+            if (fullScreenFirst)
+                shell.window.presenter().enterFullScreen();
+            shell.lesson.handle(Command::of(CommandKind::toggleMemo));
+            shell.lesson.handle(Command::pen(CommandKind::penPressed, {40, 300}));
+            shell.lesson.handle(Command::pen(CommandKind::penMoved, {300.5, 120}));
+            shell.lesson.handle(Command::pen(CommandKind::penMoved, {520, 410}));
+            shell.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+            shell.lesson.handle(Command::pen(CommandKind::penPressed, {60, 80}));
+            shell.lesson.handle(Command::pen(CommandKind::penMoved, {200, 450}));
+            shell.lesson.handle(Command::pen(CommandKind::penReleased, {}));
+            if (!fullScreenFirst)
+                shell.window.presenter().enterFullScreen();
+            return shell.window.surface()->drawing();
+        };
+        Shell first;
+        const QImage reference = drawnThenShown(first, true);
+        Shell shell;
+        const QImage kept = drawnThenShown(shell, false);
+        QCOMPARE(reference.devicePixelRatio(), shell.window.presenter().fullScreenView()->scale());
+        QCOMPARE(kept.devicePixelRatio(), reference.devicePixelRatio());
+        QVERIFY(kept == reference);
+    }
 };
 
 int main(int argc, char *argv[])

@@ -18,11 +18,51 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace lesson {
+namespace {
+
+// A meeting's readout or a line's 式 in front of the panel: a filled box,
+// its border if it has one, and its text inset. Painted here: a style sheet
+// would start the whole style sheet engine with the window.
+class PanelNote : public QLabel {
+public:
+    PanelNote(QWidget *parent, Rgb back, Rgb fore, int border, Rgb borderColour, QMargins padding)
+        : QLabel(parent), back_(qt::colour(back)), border_(border), borderColour_(qt::colour(borderColour))
+    {
+        setContentsMargins(padding + QMargins(border, border, border, border));
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, qt::colour(fore));
+        setPalette(colours);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), back_);
+            if (border_ > 0) {
+                const int w = width(), h = height(), b = border_;
+                for (const QRect edge : {QRect(0, 0, w, b), QRect(0, h - b, w, b), QRect(0, b, b, h - 2 * b),
+                                         QRect(w - b, b, b, h - 2 * b)})
+                    painter.fillRect(edge, borderColour_);
+            }
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor back_;
+    int border_;
+    QColor borderColour_;
+};
+
+} // namespace
 
 QtLessonView::QtLessonView(LessonWindow &window)
     : window_(window), surface_(*window.surface()), spoken_(new SpokenNotification(&window))
@@ -62,20 +102,19 @@ QtLessonView::ItemHandle QtLessonView::addShown(int item, const QString &name)
         ring.name = name + QStringLiteral("end");
         return {&surface_.lines(), &first, nullptr, {}, &surface_.lines().add(ring)};
     }
-    auto *label = new QLabel(&surface_);
-    label->setObjectName(name);
     const bool readout = rangeOf(item).role == ItemRole::meetingReadout;
+    const int readoutPadding = int(MeetingLook::kReadoutPadding);
+    const int equationPadding = int(EquationLook::kPadding);
+    auto *label = readout ? new PanelNote(&surface_, MeetingLook::kReadoutBack, MeetingLook::kReadoutFore,
+                                          MeetingLook::kReadoutBorderWidth, MeetingLook::kReadoutBorder,
+                                          QMargins(readoutPadding, readoutPadding, readoutPadding, readoutPadding))
+                          : new PanelNote(&surface_, EquationLook::kBack, EquationLook::kFore, 0, EquationLook::kBack,
+                                          QMargins(equationPadding, 0, equationPadding, 0));
+    label->setObjectName(name);
     label->setFont(LessonFonts::font(readout ? MeetingLook::kReadoutPoints : EquationLook::kPoints));
-    const auto css = [](Rgb colour) { return qt::colour(colour).name(); };
-    label->setStyleSheet(
-        readout ? QStringLiteral("QLabel { background: %1; color: %2; border: %3px solid %4; padding: %5px; }")
-                      .arg(css(MeetingLook::kReadoutBack), css(MeetingLook::kReadoutFore))
-                      .arg(MeetingLook::kReadoutBorderWidth)
-                      .arg(css(MeetingLook::kReadoutBorder))
-                      .arg(MeetingLook::kReadoutPadding)
-                : QStringLiteral("QLabel { background: %1; color: %2; padding: 0px %3px; }")
-                      .arg(css(EquationLook::kBack), css(EquationLook::kFore))
-                      .arg(EquationLook::kPadding));
+    // Its text stands half an x further in, beyond its padding, as where
+    // these boxes were first drawn.
+    label->setIndent(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2);
     label->setAlignment(readout ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
     // The pen draws through them; the value boxes lie in front.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -19,11 +19,12 @@ EM_JS(void, ll_take, (std::int32_t *kindArg, float *xy), {
 
 // Resolves at the deadline (none when negative) or as soon as a listener
 // queues an event and calls LL.wake, whichever comes first.
-EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int holdWaits, int pacePercent), {
+EM_ASYNC_JS(void, ll_sleep, (int limitMs, int depth, int holdWaits, int pacePercent, int longestUnshownMs), {
     // A wait for the teacher shows the lesson at once; the others leave it
     // to the next frame, or to a later one in a fast run.
     LL.holdWaits = holdWaits;
     LL.pacePercent = pacePercent;
+    LL.longestUnshownMs = longestUnshownMs;
     LL.waitBegins(limitMs);
     if (limitMs < 0) LL.flush();
     LL.sleeping(depth);
@@ -77,7 +78,8 @@ namespace lesson::web {
 WebEventPump::FramePacing WebEventPump::framePacing(int sleepLimitMs)
 {
     const bool fastRun = sleepLimitMs > 0 && sleepLimitMs < kFastWaitMs;
-    return fastRun ? FramePacing{kFastRunHoldWaits, kFastRunPacePercent} : FramePacing{0, 0};
+    return fastRun ? FramePacing{kFastRunHoldWaits, kFastRunPacePercent, kFastRunLongestUnshownMs}
+                   : FramePacing{0, 0, 0};
 }
 
 WebEventPump::WebEventPump(std::function<void(const Command &)> dispatch,
@@ -98,7 +100,8 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
     // listeners in. A zero limit never sleeps, as on the desktop.
     if (ll_queued() == 0 && sleepLimitMs != 0) {
         const FramePacing pacing = framePacing(sleepLimitMs);
-        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), pacing.holdWaits, pacing.pacePercent);
+        ll_sleep(sleepLimitMs < 0 ? -1 : sleepLimitMs, depth_(), pacing.holdWaits, pacing.pacePercent,
+                 pacing.longestUnshownMs);
     }
     // One at a time: a dispatched click may start a run whose own waits
     // take the events after it.

@@ -39,13 +39,17 @@ public:
     // kFastRunPacePercent of its waits' time, that frame included: what the
     // steps and the browser cost is counted as it comes, and the frames get
     // what is left. At 6x throttling, resting a fixed eight times a frame's
-    // measured cost took a run 1.21 to 1.25 times its chained timers.
+    // measured cost took a run 1.21 to 1.25 times its chained timers. Still,
+    // a run shows at least every kFastRunLongestUnshownMs: on a machine too
+    // busy for any frame within the pace it would not seem to move at all.
     static constexpr int kFastWaitMs = 30;
     static constexpr int kFastRunHoldWaits = 8;
     static constexpr int kFastRunPacePercent = 110;
+    static constexpr int kFastRunLongestUnshownMs = 1000;
     struct FramePacing {
-        int holdWaits;   // 0: the lesson shows at the next frame
-        int pacePercent; // 0: frames are not held to a pace
+        int holdWaits;     // 0: the lesson shows at the next frame
+        int pacePercent;   // 0: frames are not held to a pace
+        int longestUnshownMs;
     };
     // How the page shows the lesson during a sleep of `sleepLimitMs`.
     static FramePacing framePacing(int sleepLimitMs);

@@ -116,7 +116,8 @@ forEachEngine(engine => {
     const lesson = await lessonAt();
     await lesson.setSpeed(10);
     await lesson.click("a1");
-    await lesson.page.waitForFunction(() => LL.wake && Number(document.getElementById("Text1").value) >= 3);
+    // What the run has stepped to, whether or not a frame has shown it yet.
+    await lesson.page.waitForFunction(() => { LL.flush(); return LL.wake && Number(document.getElementById("Text1").value) >= 3; });
     await lesson.page.keyboard.press("p");
     const cue = () => lesson.page.$eval('[id="Text1"]', e => e.style.backgroundColor !== "");
     await lesson.page.waitForFunction(() => LL.wake && document.getElementById("Text1").style.backgroundColor !== "");

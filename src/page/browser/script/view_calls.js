@@ -8,14 +8,16 @@
 // the run, from its first wait, keeps within the C++'s share of its waits'
 // time (`pacePercent`), that frame included: a fast processor shows most
 // frames, a slow one as many as the run's pace leaves room for, whatever
-// the step and the browser cost. Whatever the teacher does (a click, a
-// key, the pen) shows at the very next frame.
+// the step and the browser cost, and still one at least every
+// `longestUnshownMs`. Whatever the teacher does (a click, a key, the pen)
+// shows at the very next frame.
 const dirty = new Set();
 let drawing = [];                           // the panel's drawing since the last frame
 let frameAsked = false;
 let frameCost = 0;                          // what a frame has cost lately, ms: script, style, layout, paint
 ll.holdWaits = 0;                           // in a fast run, how many waits a cheap frame may be held
 ll.pacePercent = 0;                         // in a fast run, its time against its waits' it may take
+ll.longestUnshownMs = 0;                    // in a fast run, the longest it goes unshown all the same
 let sceneShownAt = 0;
 ll.waitMs = -1;                             // the C++'s wait, ms (below 0: for the teacher)
 ll.wakeAt = Infinity;                       // when it ends, on the page's clock
@@ -70,7 +72,9 @@ const wouldDelayRun = () => {
 // beyond its pace if the step then came later than its share of the waits.
 const beyondPace = () => {
   if (!(ll.pacePercent > 0) || !paceFrom || frameCost < ll.waitMs) return false;
-  const stepAt = Math.max(ll.wakeAt, performance.now() + frameCost);
+  const now = performance.now();
+  if (now - sceneShownAt >= ll.longestUnshownMs) return false;
+  const stepAt = Math.max(ll.wakeAt, now + frameCost);
   return stepAt - paceFrom > paceWaits * ll.pacePercent / 100;
 };
 const inkWaits = () => ll.inkPrompt && drawing.length > 0;

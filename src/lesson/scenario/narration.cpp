@@ -22,16 +22,21 @@ std::string minuteText(int minute) { return std::to_string(minute) + "分"; }
 
 } // namespace
 
+void Narration::workOutTrips(const Problem &problem)
+{
+    if (trips_.size() == problem.movers.size())
+        return;
+    trips_.clear();
+    for (const Mover &mover : problem.movers)
+        trips_.push_back(tripOf(mover, problem.minutes));
+    metresTexts_.assign(problem.movers.size(), std::vector<std::string>(std::size_t(problem.minutes) + 1));
+}
+
 // Where a mover's figure stands at `minute`: at its start before it sets
 // off, and where its last whole minute left it after it has arrived.
 Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int minute)
 {
-    if (trips_.size() != problem.movers.size()) {
-        trips_.clear();
-        metresTexts_.clear();
-        for (const Mover &mover : problem.movers)
-            trips_.push_back(tripOf(mover, problem.minutes));
-    }
+    workOutTrips(problem);
     const Mover &mover = problem.movers[moverIndex];
     const Trip &trip = trips_[moverIndex];
     if (trip.pieces.empty() || Exact(minute) < trip.start)
@@ -43,18 +48,12 @@ Exact Narration::metresAt(const Problem &problem, std::size_t moverIndex, int mi
     return trip.metresAt(Exact(minute)).value_or(mover.startMetres);
 }
 
-const std::string &Narration::metresTextAt(const Problem &problem, std::size_t moverIndex, int minute)
+std::string Narration::metresTextAt(const Problem &problem, std::size_t moverIndex, int minute)
 {
-    if (minute < 0 || minute > problem.minutes) {
-        metresTextOutside_ = metresText(metresAt(problem, moverIndex, minute));
-        return metresTextOutside_;
-    }
-    if (trips_.size() != problem.movers.size())
-        metresAt(problem, moverIndex, minute); // works out the trips and starts the texts again
-    metresTexts_.resize(problem.movers.size());
-    std::vector<std::string> &texts = metresTexts_[moverIndex];
-    texts.resize(std::size_t(problem.minutes) + 1);
-    std::string &text = texts[std::size_t(minute)];
+    workOutTrips(problem);
+    if (minute < 0 || minute > problem.minutes)
+        return metresText(metresAt(problem, moverIndex, minute));
+    std::string &text = metresTexts_[moverIndex][std::size_t(minute)];
     if (text.empty())
         text = metresText(metresAt(problem, moverIndex, minute));
     return text;

@@ -77,7 +77,8 @@ private:
     Exact metresAt(const Problem &problem, std::size_t moverIndex, int minute);
     // The same as the class reads it, kept: the panel's text says it at
     // every step, and working it out exactly each time slowed the runs.
-    const std::string &metresTextAt(const Problem &problem, std::size_t moverIndex, int minute);
+    std::string metresTextAt(const Problem &problem, std::size_t moverIndex, int minute);
+    void workOutTrips(const Problem &problem);
 
     // What the panel's text was last written from: a wait pumps many times.
     struct PanelInputs {
@@ -97,7 +98,6 @@ private:
     std::vector<AskedRun> asked_;
     std::vector<Trip> trips_; // the problem's, worked out once
     std::vector<std::vector<std::string>> metresTexts_; // by mover and minute, once asked for
-    std::string metresTextOutside_;
     std::optional<PanelInputs> panelFrom_;
     std::array<std::optional<Span>, 3> spans_{};
     std::string minuteText_ = "0";

@@ -62,7 +62,7 @@ function askFrameNow() {
 }
 // A frame cheaper than a fast run's wait costs the run nothing if it ends
 // before the run's next step: one that would not waits for a frame that
-// does, for no longer than `rest` waits.
+// does, for no longer than `holdWaits` waits.
 const wouldDelayRun = () => {
   const now = performance.now();
   return ll.holdWaits > 0 && !ll.prompt && frameCost < ll.waitMs && now + frameCost > ll.wakeAt

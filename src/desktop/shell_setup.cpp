@@ -42,8 +42,18 @@ void makeRoomForNestedRuns()
 // is done beside the other, and the font database then finds it done.
 std::thread &fontConfigReader()
 {
-    static std::thread reader;
-    return reader;
+    // Joined at the latest as the program ends, so that a program that ends
+    // before its application is made does not end with the thread running.
+    struct Reader {
+        std::thread thread;
+        ~Reader()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    static Reader reader;
+    return reader.thread;
 }
 
 void readFontConfigBeside()

@@ -4,6 +4,7 @@
 
 #include "designed_motion.h"
 #include "harness.h"
+#include "lesson/base/panel_box.h"
 #include "lesson/scenario/overlays.h"
 
 #include <QTest>
@@ -20,25 +21,7 @@ namespace {
 const Command kHide = Command::of(CommandKind::toggleTrace);
 const Command kNames = Command::of(CommandKind::toggleLineNames);
 
-struct Box {
-    float x, y, w, h;
-    bool meets(const Box &o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
-    Box grown(float by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
-    // Whether the segment from a to b passes through the box's inside.
-    bool crosses(PointF a, PointF b) const
-    {
-        float t0 = 0, t1 = 1;
-        const auto clip = [&](float from, float delta, float low, float high) {
-            if (delta == 0)
-                return from > low && from < high;
-            const float enter = (low - from) / delta, leave = (high - from) / delta;
-            t0 = std::max(t0, std::min(enter, leave));
-            t1 = std::min(t1, std::max(enter, leave));
-            return t0 < t1;
-        };
-        return clip(a.x, b.x - a.x, x, x + w) && clip(a.y, b.y - a.y, y, y + h);
-    }
-};
+using Box = PanelBox;
 
 // A mover's line as an uninterrupted run draws it, from `first` to `last`.
 struct DrawnLine {
@@ -47,7 +30,7 @@ struct DrawnLine {
     bool crosses(const Box &box) const
     {
         for (int m = first + 1; m <= last; ++m)
-            if (box.crosses(law(m - 1).point, law(m).point))
+            if (box.crossedBy(law(m - 1).point, law(m).point))
                 return true;
         return false;
     }
@@ -172,8 +155,8 @@ private slots:
         });
         h.lesson.handle(Command::scenario(Scenario::asanBsanAutomatic));
         QVERIFY(!a.meets(b));
-        QVERIFY(!a.crosses(aPrevious, aHead));
-        QVERIFY(!b.crosses(bPrevious, bHead));
+        QVERIFY(!a.crossedBy(aPrevious, aHead));
+        QVERIFY(!b.crossedBy(bPrevious, bHead));
         QVERIFY(a.x >= 66 && b.x >= 66); // the distance boxes' column
         const Box timeValue{float(graph::x(30)) - 25, 444, 41, 28};
         QVERIFY(!a.meets(timeValue) && !b.meets(timeValue));

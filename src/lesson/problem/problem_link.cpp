@@ -76,20 +76,33 @@ std::string problemFragment(std::string_view file) { return encode(kProblemFragm
 
 std::string deflatedFragment(std::string_view deflated) { return encode(kDeflatedFragment, deflated); }
 
+namespace {
+
+// What a link carries after `prefix`, decoded, or why it carries nothing.
+std::optional<std::string> payloadOf(std::string_view fragment, std::string_view prefix, std::string &error)
+{
+    if (!fragment.starts_with(prefix)) {
+        error = "このリンクには問題が入っていません。";
+        return std::nullopt;
+    }
+    const std::string_view encoded = fragment.substr(prefix.size());
+    if (encoded.size() > kMaxEncoded) {
+        error = tooLarge();
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = decode(encoded);
+    if (!bytes)
+        error = kBrokenLink;
+    return bytes;
+}
+
+} // namespace
+
 DeflatedLink readDeflatedFragment(std::string_view fragment)
 {
     DeflatedLink link;
-    if (!fragment.starts_with(kDeflatedFragment)) {
-        link.error = "このリンクには問題が入っていません。";
-        return link;
-    }
-    const std::string_view encoded = fragment.substr(kDeflatedFragment.size());
-    if (encoded.size() > kMaxEncoded) {
-        link.error = tooLarge();
-        return link;
-    }
-    link.deflated = decode(encoded);
-    if (!link.deflated || link.deflated->empty()) {
+    link.deflated = payloadOf(fragment, kDeflatedFragment, link.error);
+    if (link.deflated && link.deflated->empty()) {
         link.deflated.reset();
         link.error = kBrokenLink;
     }
@@ -99,20 +112,9 @@ DeflatedLink readDeflatedFragment(std::string_view fragment)
 ProblemRead readProblemFragment(std::string_view fragment)
 {
     ProblemRead read;
-    if (!fragment.starts_with(kProblemFragment)) {
-        read.error = "このリンクには問題が入っていません。";
+    const std::optional<std::string> file = payloadOf(fragment, kProblemFragment, read.error);
+    if (!file)
         return read;
-    }
-    const std::string_view encoded = fragment.substr(kProblemFragment.size());
-    if (encoded.size() > kMaxEncoded) {
-        read.error = tooLarge();
-        return read;
-    }
-    const std::optional<std::string> file = decode(encoded);
-    if (!file) {
-        read.error = kBrokenLink;
-        return read;
-    }
     return readProblem(*file);
 }
 

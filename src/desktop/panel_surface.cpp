@@ -79,7 +79,8 @@ PaintedScene::Item &PanelSurface::addGridLine(const QString &name)
 void PanelSurface::setPresentationScale(qreal scale)
 {
     presentationScale_ = scale;
-    ensureDrawingResolution();
+    if (!paintsWithoutPicture() || scale != 1)
+        ensureDrawingResolution();
     update();
 }
 
@@ -89,16 +90,29 @@ PanelSurface::Picture PanelSurface::pictureAt(qreal ratio) const
     picture.image.setDevicePixelRatio(ratio);
     picture.image.fill(kBack);
     // Everything drawn is drawn again at its pixels, never stretched.
-    if (held_)
-        held_->visitShown([&](const Drawn &drawn) { std::visit([&](const auto &item) { paint(picture, item); }, drawn); });
-    picture.painter.reset(); // a painter holds its image where it stands
+    QPainter painter(&picture.image);
+    toPanelPixels(painter, picture.image);
+    paintHeld(painter);
     return picture;
+}
+
+void PanelSurface::paintHeld(QPainter &painter) const
+{
+    if (held_)
+        held_->visitShown([&](const Drawn &drawn) { std::visit([&](const auto &item) { paint(painter, item); }, drawn); });
 }
 
 void PanelSurface::keepPictureAt(qreal scale)
 {
     keptScale_ = scale;
-    if (linesDrawn_)
+    if (linesDrawn_ && !paintsWithoutPicture())
+        makeKeptPicture();
+}
+
+void PanelSurface::makePictures()
+{
+    ensureDrawingResolution();
+    if (linesDrawn_ && keptScale_)
         makeKeptPicture();
 }
 
@@ -147,14 +161,15 @@ QPainter &PanelSurface::painterOn(Picture &picture) const
     return *picture.painter;
 }
 
-void PanelSurface::endPainting() const
+void PanelSurface::endPainting()
 {
     for (Picture &picture : pictures_)
         picture.painter.reset();
 }
 
-const QImage &PanelSurface::drawing() const
+const QImage &PanelSurface::drawing()
 {
+    ensureDrawingResolution();
     endPainting();
     return pictures_.front().image;
 }
@@ -166,7 +181,8 @@ void PanelSurface::setDrawing(const PanelDrawing &drawing)
 
 void PanelSurface::clear()
 {
-    ensureDrawingResolution();
+    if (!paintsWithoutPicture())
+        ensureDrawingResolution();
     endPainting();
     for (Picture &picture : pictures_)
         picture.image.fill(kBack);
@@ -175,7 +191,8 @@ void PanelSurface::clear()
 
 void PanelSurface::beginRepair(RectF area)
 {
-    ensureDrawingResolution();
+    if (!paintsWithoutPicture())
+        ensureDrawingResolution();
     // Whole panel pixels, so that every picture clears and clips the same.
     repair_ = QRectF(QRectF(area.x, area.y, area.w, area.h).toAlignedRect());
     for (Picture &picture : pictures_) {
@@ -195,32 +212,38 @@ void PanelSurface::endRepair()
     }
     update(repair_->toAlignedRect());
     repair_.reset();
+    // A line came during the repair: the pictures are made from the whole
+    // drawing, now that it holds again all it shows.
+    if (paintsWithoutPicture() && linesDrawn_)
+        makePictures();
 }
 
-QRectF PanelSurface::paint(Picture &picture, const DrawnText &print) const
+QRectF PanelSurface::textBounds(const DrawnText &print) const
+{
+    const QFontMetricsF metrics(LessonFonts::font(print.points));
+    const qreal width = metrics.horizontalAdvance(qt::text(print.utf8));
+    return QRectF(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y, width, metrics.height());
+}
+
+QRectF PanelSurface::paint(QPainter &painter, const DrawnText &print) const
 {
     const QFont font = LessonFonts::font(print.points);
-    const QFontMetricsF metrics(font);
-    const QString text = qt::text(print.utf8);
-    const qreal width = metrics.horizontalAdvance(text);
-    const QPointF topLeft(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y);
-    QPainter &painter = painterOn(picture);
+    const QRectF bounds = textBounds(print);
     painter.setFont(font);
     painter.setPen(kFore);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-    return QRectF(topLeft, QSizeF(width, metrics.height()));
+    painter.drawText(QPointF(bounds.x(), bounds.y() + QFontMetricsF(font).ascent()), qt::text(print.utf8));
+    return bounds;
 }
 
-QRectF PanelSurface::paint(Picture &picture, const DrawnSegment &segment) const
+QRectF PanelSurface::paint(QPainter &painter, const DrawnSegment &segment) const
 {
-    return paintSegment(picture, segment.from, segment.to, segment.width, segment.colour);
+    return paintSegment(painter, segment.from, segment.to, segment.width, segment.colour);
 }
 
-QRectF PanelSurface::paintSegment(Picture &picture, PointF from, PointF to, int width,
+QRectF PanelSurface::paintSegment(QPainter &painter, PointF from, PointF to, int width,
                                   std::optional<Rgb> colour) const
 {
     const QLineF line(qt::point(from), qt::point(to));
-    QPainter &painter = painterOn(picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(linePen(colour ? qt::colour(*colour) : kFore, width));
     painter.drawLine(line);
@@ -232,10 +255,11 @@ QRectF PanelSurface::paintSegment(Picture &picture, PointF from, PointF to, int 
 
 void PanelSurface::print(const DrawnText &text)
 {
-    ensureDrawingResolution();
-    QRectF bounds;
+    if (!paintsWithoutPicture())
+        ensureDrawingResolution();
+    QRectF bounds = textBounds(text);
     for (Picture &picture : pictures_)
-        bounds = paint(picture, text);
+        bounds = paint(painterOn(picture), text);
     if (!repair_)
         update(bounds.adjusted(-2, -2, 2, 2).toAlignedRect());
 }
@@ -244,25 +268,33 @@ void PanelSurface::drawSegment(PointF from, PointF to, std::optional<Rgb> colour
 {
     // The kept picture is drawn from what the drawing holds, which this
     // segment joins only after it is drawn: made first, it takes it below.
-    if (!linesDrawn_) {
-        linesDrawn_ = true;
-        if (keptScale_)
-            makeKeptPicture();
+    const bool firstLine = !linesDrawn_;
+    linesDrawn_ = true;
+    if (paintsWithoutPicture()) {
+        if (repair_)
+            return; // the pictures are made as the repair ends
+        makePictures();
+    } else if (firstLine && keptScale_) {
+        makeKeptPicture();
     }
     ensureDrawingResolution();
     QRectF bounds;
     for (Picture &picture : pictures_)
-        bounds = paintSegment(picture, from, to, penWidth_, colour);
+        bounds = paintSegment(painterOn(picture), from, to, penWidth_, colour);
     if (!repair_)
         update(bounds.toAlignedRect());
 }
 
 void PanelSurface::paintEvent(QPaintEvent *event)
 {
-    ensureDrawingResolution();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(0, 0), drawing());
+    if (paintsWithoutPicture()) {
+        painter.fillRect(rect(), kBack);
+        paintHeld(painter);
+    } else {
+        painter.drawImage(QPointF(0, 0), drawing());
+    }
     lines_.paint(painter, event->region());
 }
 

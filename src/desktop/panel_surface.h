@@ -40,7 +40,8 @@ public:
     // Clears `area` and holds what is drawn after to it, until endRepair.
     void beginRepair(RectF area);
     void endRepair();
-    const QImage &drawing() const;
+    // The drawing as a picture, made now if the panel holds none yet.
+    const QImage &drawing();
 
     // The panel shown scaled by `scale` (full screen): the drawing is kept at
     // the screen's pixels, re-made from what it holds, or taken at once from
@@ -85,19 +86,27 @@ private:
         QImage image;
         std::unique_ptr<QPainter> painter;
     };
+    // Until the drawing holds a line, in the window at its own scale, it is
+    // a few printed texts: painted straight from what it holds, it needs no
+    // picture, whose memory the first screen then does without.
+    bool paintsWithoutPicture() const { return pictures_.empty(); }
+    void makePictures();
     void ensureDrawingResolution();
     void makeKeptPicture();
     Picture pictureAt(qreal ratio) const;
     QPainter &painterOn(Picture &picture) const;
-    void endPainting() const;
-    QRectF paint(Picture &picture, const DrawnText &text) const;
-    QRectF paint(Picture &picture, const DrawnSegment &segment) const;
-    QRectF paintSegment(Picture &picture, PointF from, PointF to, int width, std::optional<Rgb> colour) const;
+    void endPainting();
+    void paintHeld(QPainter &painter) const;
+    QRectF textBounds(const DrawnText &text) const;
+    QRectF paint(QPainter &painter, const DrawnText &text) const;
+    QRectF paint(QPainter &painter, const DrawnSegment &segment) const;
+    QRectF paintSegment(QPainter &painter, PointF from, PointF to, int width, std::optional<Rgb> colour) const;
 
     const PanelDrawing *held_ = nullptr;
     // The one shown first; after it at most one other, kept at the other
-    // scale the panel switches to (full screen or the window).
-    mutable std::vector<Picture> pictures_;
+    // scale the panel switches to (full screen or the window). None while
+    // the panel paints without a picture.
+    std::vector<Picture> pictures_;
     std::optional<QRectF> repair_;
     std::optional<qreal> keptScale_; // the picture to keep once a line is drawn
     bool linesDrawn_ = false;

@@ -368,6 +368,29 @@ private slots:
         QCOMPARE(hex(Shell::shown(grab, QPointF(238, 145))), hex(kBlack));
     }
 
+    // Until a line is drawn the panel paints its texts straight from the
+    // drawing; from then on it shows a picture of it. Both look the same,
+    // and a trace first drawn as it is shown again after a run (H), inside
+    // the repair that shows it, is not lost on the way between them.
+    void theDrawingLooksTheSameWithOrWithoutAPicture()
+    {
+        Shell first;
+        const QImage painted = first.window.surface()->grab().toImage();
+        first.window.surface()->drawing();
+        QCOMPARE(first.window.surface()->grab().toImage(), painted);
+
+        Shell shown;
+        shown.setSpeed("0");
+        shown.click("a1");
+        Shell hiddenThenShown;
+        hiddenThenShown.setSpeed("0");
+        hiddenThenShown.pressKey(Qt::Key_H);
+        hiddenThenShown.click("a1");
+        hiddenThenShown.pressKey(Qt::Key_H);
+        QCOMPARE(hiddenThenShown.window.surface()->grab().toImage(), shown.window.surface()->grab().toImage());
+        QCOMPARE(hex(hiddenThenShown.drawn(pointOf(asanAt, 30))), hex(kBlack));
+    }
+
     // At speed 10 every step reaches the screen: the panel is painted inside
     // the wait of each of the 81 minutes.
     void everyMinuteIsPainted()

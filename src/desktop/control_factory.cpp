@@ -69,7 +69,9 @@ QLineEdit *textBox(const ControlEntry &entry)
 QComboBox *comboBox(const ControlEntry &entry)
 {
     auto *combo = new SpeedBox;
-    combo->setEditable(true);
+    // Made editable by its line edit: setEditable() would also build the
+    // drop-down list, which waits until the list is first opened.
+    combo->setLineEdit(new QLineEdit(combo));
     for (const char *choice : LessonLayout::speedChoices())
         combo->addItem(QString::fromUtf8(choice));
     const QString text = QString::fromUtf8(entry.text);

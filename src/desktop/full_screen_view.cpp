@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -39,6 +40,11 @@ FullScreenView::~FullScreenView()
 void FullScreenView::present(QWidget &window, QScreen *screen)
 {
     release();
+    // A drop-down list first built inside the scene is closed by the
+    // shortcut check that comes before an Esc, which then reaches the lesson
+    // and leaves full screen: the window's lists are built before it goes in.
+    for (QComboBox *box : window.findChildren<QComboBox *>())
+        box->view();
     window_ = &window;
     proxy_ = new QGraphicsProxyWidget(nullptr, Qt::Widget);
     proxy_->setWidget(&window);

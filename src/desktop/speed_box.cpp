@@ -1,8 +1,20 @@
 #include "desktop/speed_box.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 
 namespace lesson {
+
+void SpeedBox::changeEvent(QEvent *event)
+{
+    // A combo box builds its drop-down list to hand it a new font. The list
+    // waits until it is first opened, and is built in the box's font then.
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView *>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
 
 void SpeedBox::showPopup()
 {

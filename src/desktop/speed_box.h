@@ -13,6 +13,9 @@ public:
     explicit SpeedBox(QWidget *parent = nullptr) : QComboBox(parent) {}
 
     void showPopup() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace lesson

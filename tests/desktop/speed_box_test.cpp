@@ -47,13 +47,24 @@ private slots:
         QCOMPARE(combo->count(), 6); // nothing typed joins the list
     }
 
+    void listOpensWithinTheWindow_data()
+    {
+        QTest::addColumn<bool>("builtBefore");
+        QTest::newRow("list built as it opens") << false;
+        QTest::newRow("list built before, as full screen does") << true;
+    }
+
     // The box stands at the window's bottom edge: its list opens upwards,
-    // inside the window, whole.
+    // inside the window, whole, in the box's own font however it was built.
     void listOpensWithinTheWindow()
     {
+        QFETCH(bool, builtBefore);
         Shell shell;
         auto *combo = shell.find<QComboBox>("Combo1");
+        if (builtBefore)
+            combo->view();
         combo->showPopup();
+        QCOMPARE(combo->view()->font(), combo->font());
         QWidget *list = combo->view()->window();
         QVERIFY(QTest::qWaitForWindowExposed(list));
         const QRect inWindow(shell.window.mapFromGlobal(list->geometry().topLeft()), list->size());

@@ -1,6 +1,18 @@
 #pragma once
 
+// The number library includes <iostream> for its stream operators, which
+// need only <istream> and <ostream>: <iostream>'s static initialiser builds
+// every facet of the stream library's locale as the program starts, which
+// is a third of a megabyte the window would hold for nothing.
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
 #include <boost/multiprecision/cpp_int.hpp>
+#undef _GLIBCXX_IOSTREAM
+#else
+#include <boost/multiprecision/cpp_int.hpp>
+#endif
 
 #include <string>
 

@@ -1,7 +1,8 @@
-// startup-bench BARE LESSON: starts the two probes in turns, 21 times each,
+// startup-bench BARE LESSON: starts the two probes in turns, 31 times each,
 // and prints the median time from start to first paint and the resident
 // memory of each, then the lesson's against the bare window's, with their
-// targets.
+// targets: the median of the 31 pairs' ratios, each pair started one after
+// the other, so that a change in the machine's load falls on both of a pair.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ Sample measure(const QString &program)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    constexpr int runs = 21;
+    constexpr int runs = 31;
     // The lesson's first paint and resident memory may take at most these
     // many times the bare window's.
     constexpr double paintTarget = 1.15;
@@ -65,25 +66,30 @@ int main(int argc, char *argv[])
             rss[p].push_back(s.rssKiB);
         }
     }
-    std::vector<double> paintMedians;
-    std::vector<double> rssMedians;
-    for (qsizetype p = 0; p < programs.size(); ++p) {
-        std::sort(paints[p].begin(), paints[p].end());
-        std::sort(rss[p].begin(), rss[p].end());
-        std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
-                    qPrintable(QFileInfo(programs[p]).fileName()), paints[p][runs / 2], runs,
-                    rss[p][runs / 2] / 1024.0);
-        paintMedians.push_back(paints[p][runs / 2]);
-        rssMedians.push_back(double(rss[p][runs / 2]));
-    }
-    const auto compare = [](const char *what, const std::vector<double> &medians, double target) {
-        if (medians.size() != 2 || medians[0] <= 0)
-            return;
-        const double ratio = medians[1] / medians[0];
-        std::printf("%s, lesson / bare: %.2f (target at most %.2f): %s\n", what, ratio, target,
-                    ratio <= target ? "met" : "NOT met");
+    const auto median = [](auto values) {
+        std::sort(values.begin(), values.end());
+        return double(values[values.size() / 2]);
     };
-    compare("first paint", paintMedians, paintTarget);
-    compare("resident memory", rssMedians, memoryTarget);
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        std::printf("%s: start-up to first paint %.1f ms (median of %d), resident memory %.1f MiB\n",
+                    qPrintable(QFileInfo(programs[p]).fileName()), median(paints[p]), runs,
+                    median(rss[p]) / 1024.0);
+    }
+    const auto compare = [&](const char *what, const auto &samples, double target) {
+        if (samples.size() != 2)
+            return;
+        std::vector<double> ratios;
+        for (int i = 0; i < runs; ++i) {
+            if (samples[0][i] > 0 && samples[1][i] > 0)
+                ratios.push_back(double(samples[1][i]) / double(samples[0][i]));
+        }
+        if (ratios.empty())
+            return;
+        const double ratio = median(ratios);
+        std::printf("%s, lesson / bare: %.2f, median of %zu pairs (target at most %.2f): %s\n", what, ratio,
+                    ratios.size(), target, ratio <= target ? "met" : "NOT met");
+    };
+    compare("first paint", paints, paintTarget);
+    compare("resident memory", rss, memoryTarget);
     return 0;
 }

@@ -3,7 +3,10 @@
 // figure is a ratio to a reference measured in the same browser at the same
 // throttling, alternated with it, the median of `REPEATS`; beside the pace
 // of a fast run, the pictures a second it showed, and beside the pen's
-// latency during it, the milliseconds.
+// latency during it, the milliseconds. The engine first runs the page's
+// module as compiled at its first tier, and optimizes each function as the
+// runs use it: the fast runs are measured after `WARMUP` runs, and the
+// first of those, on the fresh page, is reported apart.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -12,6 +15,7 @@ const { launch, pageFile } = require("../tests/page/lib/lesson_page");
 
 const REPEATS = Number(process.env.BENCH_REPEATS || 5);
 const RATES = (process.env.BENCH_RATES || "1,4,6").split(",").map(Number);
+const WARMUP = Number(process.env.BENCH_WARMUP || 3);
 const OVERLAYS = ["sim", "iti", "atai2", "jikan", "atai"]; // every overlay the graph's check box does not already show
 const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
@@ -166,7 +170,7 @@ async function timers(page, cdp, ms) {
 const fmt = (x, d = 2) => x.toFixed(d);
 
 (async () => {
-  console.log(`throttled (median of ${REPEATS}; ratios to references in the same run)`);
+  console.log(`throttled (median of ${REPEATS}, the fast runs after ${WARMUP} more; ratios to references in the same run)`);
   const rows = [];
   for (const rate of RATES) {
     const browser = await launch();
@@ -181,6 +185,12 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await page.goto("file://" + pageFile, { waitUntil: "load" });
     await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
     for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
+    let firstPace10 = NaN;
+    for (let i = 0; i < WARMUP; i++) {
+      const ref = await timers(page, cdp, 10);
+      const r = await run(page, cdp, 10);
+      if (i === 0) firstPace10 = r.ms / ref.ms;
+    }
     const pace10 = [], pictures10 = [], pace50 = [], work = [], timerWork = [];
     for (let i = 0; i < REPEATS; i++) {
       const ref = await timers(page, cdp, 10);
@@ -218,7 +228,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await browser.close();
     rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
                median(timerWork), median(pictures10), median(inkMedian), median(canvasMedian), median(inkWorst),
-               median(canvasWorst), median(coreMs)]);
+               median(canvasWorst), median(coreMs), firstPace10]);
   }
   console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");
   console.log("|---|" + rows.map(() => "---").join("|") + "|");
@@ -229,6 +239,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
   line("the core started, acting on a click at once (ms)", r => fmt(r[13], 0));
   line("automatic A-san and bus, speed 10, every overlay on / 81 chained 10 ms timers", r => fmt(r[4], 3));
   line("pictures a second that run showed (every frame: 60)", r => fmt(r[8], 1));
+  line("the same run, the first on a fresh page / its chained timers", r => fmt(r[14], 3));
   line("the same at speed 50 / 81 x 50 ms", r => fmt(r[5], 3));
   line("the pen during that run, median point to ink / a bare canvas page's", r => fmt(r[9] / r[10]));
   line("the same, the worst point of a stroke / the bare canvas's", r => fmt(r[11] / r[12]));

@@ -79,8 +79,11 @@ PaintedScene::Item &PanelSurface::addGridLine(const QString &name)
 void PanelSurface::setPresentationScale(qreal scale)
 {
     presentationScale_ = scale;
-    if (!paintsWithoutPicture() || scale != 1)
+    // Scaled, the panel shows a picture at the screen's pixels.
+    if (scale != 1)
         ensureDrawingResolution();
+    else
+        fitPictures();
     update();
 }
 
@@ -107,6 +110,12 @@ void PanelSurface::keepPictureAt(qreal scale)
     keptScale_ = scale;
     if (linesDrawn_ && !paintsWithoutPicture())
         makeKeptPicture();
+}
+
+void PanelSurface::fitPictures()
+{
+    if (!paintsWithoutPicture())
+        ensureDrawingResolution();
 }
 
 void PanelSurface::makePictures()
@@ -181,8 +190,7 @@ void PanelSurface::setDrawing(const PanelDrawing &drawing)
 
 void PanelSurface::clear()
 {
-    if (!paintsWithoutPicture())
-        ensureDrawingResolution();
+    fitPictures();
     endPainting();
     for (Picture &picture : pictures_)
         picture.image.fill(kBack);
@@ -191,8 +199,7 @@ void PanelSurface::clear()
 
 void PanelSurface::beginRepair(RectF area)
 {
-    if (!paintsWithoutPicture())
-        ensureDrawingResolution();
+    fitPictures();
     // Whole panel pixels, so that every picture clears and clips the same.
     repair_ = QRectF(QRectF(area.x, area.y, area.w, area.h).toAlignedRect());
     for (Picture &picture : pictures_) {
@@ -255,8 +262,7 @@ QRectF PanelSurface::paintSegment(QPainter &painter, PointF from, PointF to, int
 
 void PanelSurface::print(const DrawnText &text)
 {
-    if (!paintsWithoutPicture())
-        ensureDrawingResolution();
+    fitPictures();
     QRectF bounds = textBounds(text);
     for (Picture &picture : pictures_)
         bounds = paint(painterOn(picture), text);

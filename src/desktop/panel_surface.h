@@ -90,6 +90,8 @@ private:
     // a few printed texts: painted straight from what it holds, it needs no
     // picture, whose memory the first screen then does without.
     bool paintsWithoutPicture() const { return pictures_.empty(); }
+    // The pictures held, at the panel's present screen and scale; none made.
+    void fitPictures();
     void makePictures();
     void ensureDrawingResolution();
     void makeKeptPicture();

@@ -29,6 +29,13 @@ void toPanelPixels(QPainter &painter, const QImage &drawing)
         painter.scale(drawing.devicePixelRatio() / applied, drawing.devicePixelRatio() / applied);
 }
 
+// Where a printed text stands, in its face's metrics.
+QRectF boundsOf(const DrawnText &print, const QFontMetricsF &metrics)
+{
+    const qreal width = metrics.horizontalAdvance(qt::text(print.utf8));
+    return QRectF(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y, width, metrics.height());
+}
+
 QPen linePen(QColor colour, int width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -227,18 +234,17 @@ void PanelSurface::endRepair()
 
 QRectF PanelSurface::textBounds(const DrawnText &print) const
 {
-    const QFontMetricsF metrics(LessonFonts::font(print.points));
-    const qreal width = metrics.horizontalAdvance(qt::text(print.utf8));
-    return QRectF(print.centred ? print.at.x - width / 2 : print.at.x, print.at.y, width, metrics.height());
+    return boundsOf(print, QFontMetricsF(LessonFonts::font(print.points)));
 }
 
 QRectF PanelSurface::paint(QPainter &painter, const DrawnText &print) const
 {
     const QFont font = LessonFonts::font(print.points);
-    const QRectF bounds = textBounds(print);
+    const QFontMetricsF metrics(font);
+    const QRectF bounds = boundsOf(print, metrics);
     painter.setFont(font);
     painter.setPen(kFore);
-    painter.drawText(QPointF(bounds.x(), bounds.y() + QFontMetricsF(font).ascent()), qt::text(print.utf8));
+    painter.drawText(QPointF(bounds.x(), bounds.y() + metrics.ascent()), qt::text(print.utf8));
     return bounds;
 }
 
@@ -263,7 +269,7 @@ QRectF PanelSurface::paintSegment(QPainter &painter, PointF from, PointF to, int
 void PanelSurface::print(const DrawnText &text)
 {
     fitPictures();
-    QRectF bounds = textBounds(text);
+    QRectF bounds = paintsWithoutPicture() ? textBounds(text) : QRectF();
     for (Picture &picture : pictures_)
         bounds = paint(painterOn(picture), text);
     if (!repair_)
@@ -276,14 +282,12 @@ void PanelSurface::drawSegment(PointF from, PointF to, std::optional<Rgb> colour
     // segment joins only after it is drawn: made first, it takes it below.
     const bool firstLine = !linesDrawn_;
     linesDrawn_ = true;
-    if (paintsWithoutPicture()) {
-        if (repair_)
-            return; // the pictures are made as the repair ends
+    if (paintsWithoutPicture() && repair_)
+        return; // the pictures are made as the repair ends
+    if (firstLine)
         makePictures();
-    } else if (firstLine && keptScale_) {
-        makeKeptPicture();
-    }
-    ensureDrawingResolution();
+    else
+        ensureDrawingResolution();
     QRectF bounds;
     for (Picture &picture : pictures_)
         bounds = paintSegment(painterOn(picture), from, to, penWidth_, colour);

@@ -3,6 +3,7 @@
 #include "lesson/window/layout.h"
 #include "lesson/window/spoken_names.h"
 #include "lesson/window/look.h"
+#include "page/page_menu.h"
 #include "page/page_text.h"
 
 #include <emscripten.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <string>
 
 EM_JS(void, ll_set_top, (int h, float top), { LL.setTop(h, top); });
 EM_JS(void, ll_set_visible, (int h, int visible), { LL.setVisible(h, visible); });
@@ -41,24 +41,15 @@ EM_JS(void, ll_place_text, (int h, const char *text, int length, float x, float 
 });
 EM_JS(void, ll_speak, (const char *sentence, int length), { LL.speak(UTF8ToString(sentence, length)); });
 // The panel's text changes at every step of a run, and a screen reader reads
-// it only when asked: the page takes it at its next frame (ll_panel_text).
+// it only when asked: the page takes it from the lesson's scene at its next
+// frame (ll_panel_text).
 EM_JS(void, ll_panel_text_changed, (), { LL.panelTextChanged(); });
 EM_JS(void, ll_set_panel_text, (const char *text, int length), { LL.setPanelText(UTF8ToString(text, length)); });
 
-namespace {
-
-// The panel's text as the lesson last showed it, for the page to take.
-std::string &panelText()
-{
-    static std::string text;
-    return text;
-}
-
-} // namespace
-
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_panel_text()
 {
-    ll_set_panel_text(panelText().data(), int(panelText().size()));
+    if (const lesson::Scene *scene = lesson::web::shownScene())
+        ll_set_panel_text(scene->spoken.panel.data(), int(scene->spoken.panel.size()));
 }
 EM_JS(void, ll_place_item, (int h, float x, float y, int visible), { LL.placeItem(h, x, y, visible); });
 EM_JS(void, ll_relabel, (int h, const char *text, int length, int x, int y, int w, int hh, int visible), {
@@ -117,10 +108,8 @@ void WebLessonView::present(const Scene &now, const Scene &before)
         if (now.items[std::size_t(i)] != before.items[std::size_t(i)])
             show(i, now.items[std::size_t(i)], before.items[std::size_t(i)]);
     }
-    if (now.spoken.panel != before.spoken.panel) {
-        panelText() = now.spoken.panel;
+    if (now.spoken.panel != before.spoken.panel)
         ll_panel_text_changed();
-    }
     if (now.spoken.sentences != before.spoken.sentences)
         ll_speak(now.spoken.sentence.data(), int(now.spoken.sentence.size()));
 }

@@ -58,6 +58,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ll_pen_over_boxes()
     return page && page->lesson && page->lesson->penDrawsOverValueBoxes() ? 1 : 0;
 }
 
+// While the page is idle: a slice of what the runs will ask for, worked out
+// ahead, short enough not to keep a click or the pen waiting. 1 while some
+// is left. Never while a command runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int ll_work_ahead()
+{
+    constexpr double kSliceMs = 3;
+    if (!page || !page->lesson)
+        return 0;
+    const double until = emscripten_get_now() + kSliceMs;
+    while (page->lesson->workAhead())
+        if (emscripten_get_now() >= until)
+            return 1;
+    return 0;
+}
+
 const lesson::Scene *lesson::web::shownScene() { return page && page->lesson ? &page->lesson->scene() : nullptr; }
 
 extern "C" void ll_fit();

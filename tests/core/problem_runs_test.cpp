@@ -239,6 +239,51 @@ private slots:
         QCOMPARE(h.view.text(TextBox::minute).text, std::string("0"));
     }
 
+    // Working the runs' minutes out ahead, as the page does while idle,
+    // changes nothing a run draws, shows or says; a problem put in after
+    // is worked out anew, not taken from the one before.
+    void workedOutAheadRunsTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("the lesson's own") << QByteArray();
+        QTest::newRow("turning between minutes") << QByteArray(kTurns);
+        QTest::newRow("a late start") << QByteArray(kLateStart);
+    }
+    void workedOutAheadRunsTheSame()
+    {
+        QFETCH(QByteArray, file);
+        const auto workAhead = [](Harness &h) {
+            int pieces = 0;
+            while (h.lesson.workAhead())
+                if (++pieces > 10000)
+                    QFAIL("the work ahead never ends");
+            QVERIFY(pieces > 0);
+            QVERIFY(!h.lesson.workAhead());
+        };
+        const auto runAll = [](Harness &h) {
+            for (const Scenario scenario : {Scenario::asanBsanAutomatic, Scenario::asanBusAutomatic,
+                                            Scenario::asanAutomatic, Scenario::busManual}) {
+                h.autoNext = true;
+                h.lesson.handle(Command::scenario(scenario));
+            }
+        };
+        Harness plain, ahead;
+        workAhead(ahead);
+        if (!file.isEmpty()) {
+            plain.lesson.useProblem(problemOf(file.constData()));
+            ahead.lesson.useProblem(problemOf(file.constData()));
+            workAhead(ahead);
+        }
+        runAll(plain);
+        runAll(ahead);
+        QVERIFY(!plain.view.allSegments.empty());
+        QVERIFY(plain.view.allSegments == ahead.view.allSegments);
+        QVERIFY(plain.view.scene == ahead.view.scene);
+        QCOMPARE(plain.view.sentences.size(), ahead.view.sentences.size());
+        for (std::size_t i = 0; i < plain.view.sentences.size(); ++i)
+            QCOMPARE(ahead.view.sentences[i].sentence, plain.view.sentences[i].sentence);
+    }
+
     // The lesson's own problem, put in again, is the window as laid out.
     void designedProblemAgain()
     {

@@ -49,6 +49,17 @@ forEachEngine(engine => {
     assert.deepEqual(seen, want);
   });
 
+  test("while nothing runs, the page works the runs' minutes out ahead to the end", async () => {
+    await fresh();
+    // From the start, and again once a command is done, however the engine idles.
+    await lesson.page.waitForFunction(() => LL.aheadEnds >= 1, { timeout: 30000 });
+    const ends = await lesson.page.evaluate(() => LL.aheadEnds);
+    await lesson.setSpeed(20);
+    await lesson.waitForIdle();
+    await lesson.page.waitForFunction(n => LL.aheadEnds > n, { timeout: 30000 }, ends);
+    assert.equal(await lesson.page.evaluate(() => LL.module._ll_work_ahead()), 0);
+  });
+
   test("a manual run stepped by 次 shows its guides and values at every minute", async () => {
     await fresh();
     for (const box of ["iti", "jikan", "atai", "atai2"]) await lesson.check(box);

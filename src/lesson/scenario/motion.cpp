@@ -51,6 +51,16 @@ MoverPosition MoverSteps::at(int minute) const
     return *kept;
 }
 
+bool MoverSteps::workAhead() const
+{
+    while (knownBefore_ < atMinute_.size() && atMinute_[knownBefore_])
+        ++knownBefore_;
+    if (knownBefore_ == atMinute_.size())
+        return false;
+    at(int(knownBefore_));
+    return true;
+}
+
 MoverPosition MoverSteps::atStart() const { return position(trip_.start); }
 
 std::vector<PointF> MoverSteps::bendsBefore(int minute) const
@@ -70,6 +80,14 @@ ProblemSteps::ProblemSteps(const Problem &problem)
 {
     for (const Mover &mover : problem.movers)
         movers.emplace_back(mover, problem.minutes, scale);
+}
+
+bool ProblemSteps::workAhead() const
+{
+    for (const MoverSteps &mover : movers)
+        if (mover.workAhead())
+            return true;
+    return false;
 }
 
 } // namespace lesson

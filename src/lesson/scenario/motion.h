@@ -31,6 +31,9 @@ public:
     const Trip &trip() const { return trip_; }
     // The points where its line bends after `minute - 1` and before `minute`.
     std::vector<PointF> bendsBefore(int minute) const;
+    // Works out one more whole minute's position, as a run would ask for
+    // it; false once every minute's is known.
+    bool workAhead() const;
 
 private:
     MoverPosition position(const Exact &minute) const;
@@ -44,6 +47,7 @@ private:
     // Each whole minute's position once worked out: a run asks for it at
     // every step, and working it out exactly each time slowed the runs.
     mutable std::vector<std::optional<MoverPosition>> atMinute_;
+    mutable std::size_t knownBefore_ = 0; // every minute before it is known
 };
 
 // The window's problem as its runs step it: its scale, and its movers in
@@ -54,6 +58,9 @@ struct ProblemSteps {
     graph::Scale scale;
     int minutes = 0;
     std::vector<MoverSteps> movers;
+
+    // One more minute's position of one of its movers; false once all are known.
+    bool workAhead() const;
 };
 
 } // namespace lesson

@@ -30,6 +30,21 @@ void Narration::workOutTrips(const Problem &problem)
     for (const Mover &mover : problem.movers)
         trips_.push_back(tripOf(mover, problem.minutes));
     metresTexts_.assign(problem.movers.size(), std::vector<std::string>(std::size_t(problem.minutes) + 1));
+    textsKnownBefore_ = 0;
+}
+
+bool Narration::workAhead(const Problem &problem)
+{
+    workOutTrips(problem);
+    const std::size_t perMover = std::size_t(problem.minutes) + 1;
+    for (; textsKnownBefore_ < metresTexts_.size() * perMover; ++textsKnownBefore_) {
+        const std::size_t mover = textsKnownBefore_ / perMover, minute = textsKnownBefore_ % perMover;
+        if (metresTexts_[mover][minute].empty()) {
+            metresTextAt(problem, mover, int(minute));
+            return true;
+        }
+    }
+    return false;
 }
 
 // Where a mover's figure stands at `minute`: at its start before it sets

@@ -50,6 +50,9 @@ public:
 
     // The window's problem is another: its movers' trips are worked out again.
     void problemChanged();
+    // Works out one more of the metres a step's sentence and the panel's
+    // text say, as a run would ask for them; false once all are known.
+    bool workAhead(const Problem &problem);
 
     // The sentence of one step: 「12分　Ａさん 3400 m　バス 2400 m」.
     std::string stepSentence(const Problem &problem, Scenario scenario, int minute);
@@ -98,6 +101,7 @@ private:
     std::vector<AskedRun> asked_;
     std::vector<Trip> trips_; // the problem's, worked out once
     std::vector<std::vector<std::string>> metresTexts_; // by mover and minute, once asked for
+    std::size_t textsKnownBefore_ = 0; // by mover, then minute: every text before it is known
     std::optional<PanelInputs> panelFrom_;
     std::array<std::optional<Span>, 3> spans_{};
     std::string minuteText_ = "0";

@@ -93,6 +93,8 @@ void Lesson::handle(const Command &command)
     view_.present();
 }
 
+bool Lesson::workAhead() { return steps_.workAhead() || narration_.workAhead(problem_); }
+
 void Lesson::useProblem(Problem problem)
 {
     if (quitting())

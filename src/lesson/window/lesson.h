@@ -74,6 +74,12 @@ public:
     const Problem &problem() const { return problem_; }
     void useProblem(Problem problem);
 
+    // Works out one more of what the runs ask for at each minute (where a
+    // mover stands, the metres a screen reader hears), so that a first run
+    // steps as cheaply as the next; false once nothing is left. For a
+    // shell's idle moments, a small piece at a time.
+    bool workAhead();
+
 private:
     void simulationToggled();
     void toggleCheck(Check check);

@@ -27,6 +27,22 @@ function dispatch() {
     ll.runsEnded++;
     ll.idleAt = performance.now();
     if (ll.queue.length && !ll.closed) schedule();
+    else workAhead();
+  });
+}
+// While nothing runs, the core works out ahead what the runs will ask for
+// at each minute, a slice at a time, so that a first run steps as cheaply
+// as the next.
+let aheadAsked = false;
+const whenIdle = window.requestIdleCallback ? f => requestIdleCallback(f) : f => setTimeout(f, 50);
+function workAhead() {
+  if (aheadAsked || ll.closed) return;
+  aheadAsked = true;
+  whenIdle(() => {
+    aheadAsked = false;
+    if (ll.busy || ll.closed || ll.queue.length) return; // the command's end asks again
+    if (ll.module._ll_work_ahead()) workAhead();
+    else ll.aheadEnds++;
   });
 }
 const postPen = (kind, arg = 0, x = 0, y = 0) => post(kind, arg, x, y, true);
@@ -39,5 +55,6 @@ ll.started = module => {
   ll.keepFullScreenPicture();
   for (const tell of ll.whenStarted) tell();
   if (ll.queue.length) schedule();
+  else workAhead();
 };
 ll.sleeping = depth => { ll.depth = depth; ll.deepest = Math.max(ll.deepest, depth); };

@@ -139,6 +139,20 @@ async function opening(browser, rate, file) {
 const taskMs = async cdp => (await cdp.send("Performance.getMetrics")).metrics
   .find(m => m.name === "TaskDuration").value * 1000;
 
+// Until the runs started at `t0` have ended, for two minutes at most.
+// Looked for in the page, four times a second: the driver's own polling, a
+// call into the page every 50 ms, cost the throttled main thread some 0.6 ms
+// a minute of the run, and the run's reference pays nothing like it.
+const runEnded = (page, t0) => page.evaluate(t => new Promise((resolve, reject) => {
+  const given = performance.now() + 120000;
+  const check = () => {
+    if (!LL.busy && LL.queue.length === 0 && LL.idleAt > t) resolve();
+    else if (performance.now() > given) reject(new Error("the run did not end within two minutes"));
+    else setTimeout(check, 250);
+  };
+  check();
+}), t0);
+
 // One automatic A-san-and-bus run at `speed`: its time from the click to
 // its end, the pictures it showed a second (the frames that showed a
 // change, as the page counts them), and the main thread's work meanwhile.
@@ -151,7 +165,7 @@ async function run(page, cdp, speed) {
     document.getElementById("abus1").click();
     return [t, LL.frames];
   });
-  await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
+  await runEnded(page, t0);
   const [t1, f1] = await page.evaluate(() => [LL.idleAt, LL.frames]);
   return { ms: t1 - t0, pictures: (f1 - f0) / ((t1 - t0) / 1000), work: (await taskMs(cdp)) - work0 };
 }
@@ -222,7 +236,7 @@ const fmt = (x, d = 2) => x.toFixed(d);
       await page.evaluate(() => document.getElementById("Command5").click());
       const ink = await stroke(page, cdp);
       if (!(await page.evaluate(t => !(LL.idleAt > t), t0))) console.error("the stroke outlasted the run");
-      await page.waitForFunction(t => !LL.busy && LL.queue.length === 0 && LL.idleAt > t, { timeout: 120000, polling: 50 }, t0);
+      await runEnded(page, t0);
       inkMedian.push(median(ink)); inkWorst.push(Math.max(...ink));
     }
     await browser.close();

@@ -42,10 +42,13 @@ public:
     // measured cost took a run 1.21 to 1.25 times its chained timers. Still,
     // a run shows at least every kFastRunLongestUnshownMs: on a machine too
     // busy for any frame within the pace it would not seem to move at all.
+    // Every second was too often: the lesson's own runs at speed 10 last
+    // about a second, and at 6x on a busy machine that one frame more took
+    // a tenth of the run's time again.
     static constexpr int kFastWaitMs = 30;
     static constexpr int kFastRunHoldWaits = 8;
     static constexpr int kFastRunPacePercent = 110;
-    static constexpr int kFastRunLongestUnshownMs = 1000;
+    static constexpr int kFastRunLongestUnshownMs = 2000;
     struct FramePacing {
         int holdWaits;     // 0: the lesson shows at the next frame
         int pacePercent;   // 0: frames are not held to a pace

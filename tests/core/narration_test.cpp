@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -144,6 +146,47 @@ private slots:
         QVERIFY2(last == "80分　Ａさん 0 m　Ａさん、終わりました。" ||
                      (last == "Ａさん、終わりました。" && before == "80分　Ａさん 0 m"),
                  last.c_str());
+    }
+
+    // While a run steps on its own, the panel's text follows it no more
+    // often than its sentences, yet never more than a second behind; the
+    // run's end writes it whole.
+    void automaticPanelTextAtMostOneASecond_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::newRow("10 ms a minute") << "10";
+        QTest::newRow("100 ms a minute") << "100";
+        QTest::newRow("a second a minute") << "1000";
+    }
+    void automaticPanelTextAtMostOneASecond()
+    {
+        QFETCH(QString, speed);
+        Harness h(speed.toStdString());
+        const int msPerMinute = speed.toInt();
+        int writes = 0, worstBehind = 0;
+        std::string last;
+        h.at([&] {
+            const std::string &panel = h.view.scene.spoken.panel;
+            if (panel != last) {
+                last = panel;
+                ++writes;
+            }
+            // Not yet saying a minute, it is behind from minute 0.
+            const std::size_t at = panel.find("いま");
+            const int said = at == std::string::npos ? 0 : std::atoi(panel.c_str() + at + std::strlen("いま"));
+            if (h.depth() > 0)
+                worstBehind = std::max(worstBehind, h.minute() - said);
+            return false;
+        }, [] {});
+        h.lesson.handle(Command::scenario(Scenario::asanAutomatic));
+        QVERIFY2(worstBehind * msPerMinute <= int(Narration::kAutomaticGapMs) + msPerMinute,
+                 QByteArray::number(worstBehind));
+        if (msPerMinute >= int(Narration::kAutomaticGapMs))
+            QCOMPARE(worstBehind, 0);
+        QVERIFY(writes <= 81 * msPerMinute / int(Narration::kAutomaticGapMs) + 3);
+        const std::string &panel = h.view.scene.spoken.panel;
+        QVERIFY2(contains(panel, "Ａさんの線、0分 4000 mから80分 0 mまで。"), panel.c_str());
+        QVERIFY(!contains(panel, "いま"));
     }
 
     void panelSaysTheChecks()

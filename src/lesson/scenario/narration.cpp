@@ -167,14 +167,15 @@ void Narration::runReturned(const Now &now, Spoken &spoken)
     if (!run.started)
         return;
     // The end is always said, with the last step if the pace left it out.
-    if (said.empty() && !run.unsaid.empty())
-        said.push_back(run.unsaid);
+    if (said.empty() && run.unsaid)
+        said.push_back(stepSentence(now.problem, run.scenario, *run.unsaid));
     said.push_back(endSentence(now.problem, run.scenario));
     say(spoken, said, heard_);
     heard_ = true;
     lastSaid_ = now.tick;
     panelFrom_ = panelInputs(now);
     spoken.panel = panelText(now);
+    panelWrittenAt_ = now.tick;
 }
 
 void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
@@ -215,10 +216,27 @@ void Narration::observe(const Now &now, Spoken &spoken, bool heardNext)
     // What is said now, or what was left unheard, is heard if the window shows it next.
     heard_ = (said.empty() && heard_) || heardNext;
     PanelInputs inputs = panelInputs(now);
-    if (inputs != panelFrom_) {
+    if (inputs != panelFrom_ && !panelMayWait(now, inputs)) {
         panelFrom_ = std::move(inputs);
         spoken.panel = panelText(now);
+        panelWrittenAt_ = now.tick;
     }
+}
+
+// While a run steps on its own, the panel's text follows its steps no more
+// often than its sentences do: it is read whole, and writing it at every
+// minute of a fast run only slowed the run. Anything else new is written at
+// once, and the run's end writes it whole.
+bool Narration::panelMayWait(const Now &now, const PanelInputs &inputs) const
+{
+    if (!panelFrom_ || asked_.empty() || !asked_.back().started || !isAutomatic(asked_.back().scenario) ||
+        now.paused || now.tick - panelWrittenAt_ >= kAutomaticGapMs)
+        return false;
+    PanelInputs stepped = *panelFrom_;
+    stepped.minuteText = inputs.minuteText;
+    stepped.spans = inputs.spans;
+    stepped.traceCount = inputs.traceCount;
+    return stepped == inputs;
 }
 
 Narration::PanelInputs Narration::panelInputs(const Now &now) const
@@ -254,7 +272,6 @@ void Narration::stepShown(const Now &now, int minute, std::vector<std::string> &
                 span.reset();
         }
     }
-    const std::string step = stepSentence(now.problem, run.scenario, minute);
     // A step back says so first: the same minute said again would be news
     // to no one, and a screen reader may leave out words it said before.
     const int back = run.started ? run.minute - minute : 0;
@@ -265,11 +282,11 @@ void Narration::stepShown(const Now &now, int minute, std::vector<std::string> &
         run.started = true;
         said.push_back(startSentence(now.problem, run.scenario));
     } else if (isAutomatic(run.scenario) && !now.paused && now.tick - lastSaid_ < kAutomaticGapMs) {
-        run.unsaid = step;
+        run.unsaid = minute;
         return;
     }
-    said.push_back(step);
-    run.unsaid.clear();
+    said.push_back(stepSentence(now.problem, run.scenario, minute));
+    run.unsaid.reset();
 }
 
 std::string Narration::panelText(const Now &now)

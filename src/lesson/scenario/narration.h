@@ -62,7 +62,7 @@ private:
         Scenario scenario;
         bool started = false;
         int minute = 0;     // the step shown last
-        std::string unsaid; // the newest step, when the pace left it out
+        std::optional<int> unsaid; // the newest step's minute, when the pace left it out
     };
     // The minutes a mover's trace covers on the panel now.
     struct Span {
@@ -97,6 +97,7 @@ private:
         friend bool operator==(const PanelInputs &, const PanelInputs &) = default;
     };
     PanelInputs panelInputs(const Now &now) const;
+    bool panelMayWait(const Now &now, const PanelInputs &inputs) const;
 
     std::vector<AskedRun> asked_;
     std::vector<Trip> trips_; // the problem's, worked out once
@@ -108,6 +109,7 @@ private:
     bool paused_ = false;
     bool tracesShown_ = true;
     std::uint32_t lastSaid_ = 0;
+    std::uint32_t panelWrittenAt_ = 0;
     bool heard_ = true;
 };
 

@@ -3,10 +3,10 @@
 // figure is a ratio to a reference measured in the same browser at the same
 // throttling, alternated with it, the median of `REPEATS`; beside the pace
 // of a fast run, the pictures a second it showed, and beside the pen's
-// latency during it, the milliseconds. The engine first runs the page's
-// module as compiled at its first tier, and optimizes each function as the
-// runs use it: the fast runs are measured after `WARMUP` runs, and the
-// first of those, on the fresh page, is reported apart.
+// latency during it, the milliseconds. A fresh page's first frames cost
+// more than later ones (they style, lay out and paint the run's boxes,
+// guides and figures for the first time): the fast runs are measured after
+// `WARMUP` runs, and the first of those, on the fresh page, is reported apart.
 "use strict";
 const fs = require("fs");
 const os = require("os");

@@ -104,9 +104,16 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
                  pacing.longestUnshownMs);
     }
     // One at a time: a dispatched click may start a run whose own waits
-    // take the events after it.
-    while (ll_queued() > 0)
-        dispatchNested(take());
+    // take the events after it. The pen's points, which never wait, run
+    // here: a fiber of their own for each cost a stroke during a fast run
+    // a tenth of its work on a slow processor.
+    while (ll_queued() > 0) {
+        const Command command = take();
+        if (commandNeverWaits(command.kind))
+            dispatch_(command);
+        else
+            dispatchNested(command);
+    }
 }
 
 void WebEventPump::dispatchPending()

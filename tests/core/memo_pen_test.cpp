@@ -158,6 +158,50 @@ private slots:
         QVERIFY(!segs[23].colour);
         QCOMPARE(h.minute(), 81);
     }
+
+    // What the pen sends never waits, in a fast run, a paused one or one
+    // held for 「次」: the page runs it on the waiting run's own stack.
+    void penCommandsNeverWait_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("automatic") << Scenario::asanAutomatic << false;
+        QTest::newRow("automatic, paused") << Scenario::asanAutomatic << true;
+        QTest::newRow("manual") << Scenario::asanManual << false;
+    }
+    void penCommandsNeverWait()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(bool, paused);
+        Harness h;
+        h.autoNext = true;
+        int kinds = 0;
+        h.atMinute(3, 1, [&] {
+            h.lesson.handle(Command::of(CommandKind::toggleMemo));
+            if (paused)
+                h.lesson.handle(Command::of(CommandKind::togglePause));
+        });
+        // At the next pump: the pause's own, if paused.
+        h.atMinute(3, 1, [&] {
+            QCOMPARE(h.lesson.clockState().paused, paused);
+            const int pumps = h.pump.pumps;
+            for (int k = 0; k <= int(CommandKind::takeProblem); ++k) {
+                const CommandKind kind{k};
+                if (!commandNeverWaits(kind))
+                    continue;
+                ++kinds;
+                h.lesson.handle(Command::pen(kind, {300, 200 + float(k)}));
+                h.lesson.handle({kind, 1, {310, 200}}); // Shift held
+            }
+            QCOMPARE(h.pump.pumps, pumps);
+            if (paused)
+                h.lesson.handle(Command::of(CommandKind::togglePause));
+        });
+        h.lesson.handle(Command::scenario(scenario));
+        QCOMPARE(kinds, 4);
+        QCOMPARE(h.minute(), 81);
+        QCOMPARE(h.depth(), 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(MemoPenTest)

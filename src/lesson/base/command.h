@@ -53,6 +53,14 @@ struct Command {
     friend bool operator==(const Command &, const Command &) = default;
 };
 
+// The pen's commands only draw: none of them waits for time or the teacher,
+// whatever the lesson is doing. A shell whose nested waits are costly may
+// run them on the stack of the wait that took them.
+constexpr bool commandNeverWaits(CommandKind kind)
+{
+    return kind >= CommandKind::penPressed && kind <= CommandKind::penCancelled;
+}
+
 // Each command's name, for a shell that must speak of commands in words
 // (the page's script learns the numbers by these names).
 struct CommandName {

@@ -30,10 +30,19 @@ Page *page = nullptr;
 
 EM_JS(void, ll_shown, (int panel), { LL.shown(panel); });
 
+// Whether some of what the runs will ask for is still to be worked out
+// ahead, for the page to go on with while idle. (A call that waited comes
+// back through the fibers' switches, which drop what the export returns.)
+EM_JS(void, ll_ahead_left, (int left), { LL.aheadLeft = !!left; });
+
+// What is queued, then one more of what the runs will ask for, worked out
+// ahead. Once none is left, the pen's points ask the page for no idle time.
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_dispatch()
 {
-    if (page)
-        page->pump->dispatchPending();
+    if (!page)
+        return;
+    page->pump->dispatchPending();
+    ll_ahead_left(page->lesson->workAhead() ? 1 : 0);
 }
 
 // The panel's drawing at a new scale: drawn again from what the core holds.

@@ -27,7 +27,8 @@ function dispatch() {
     ll.runsEnded++;
     ll.idleAt = performance.now();
     if (ll.queue.length && !ll.closed) schedule();
-    else workAhead();
+    else if (ll.aheadLeft) workAhead();
+    else ll.aheadEnds++;
   });
 }
 // While nothing runs, the core works out ahead what the runs will ask for

@@ -22,7 +22,7 @@ let panel = null;                         // the panel's drawing and line layer
 let scale = 1;
 
 const ll = { queue: [], whenStarted: [], wake: null, busy: false, ready: false, closed: false, prompt: false, inkPrompt: false,
-             sleeps: 0, depth: 0, deepest: 0, runsEnded: 0, aheadEnds: 0, module: null, scale: 1,
+             sleeps: 0, depth: 0, deepest: 0, runsEnded: 0, aheadEnds: 0, aheadLeft: true, module: null, scale: 1,
              takesClicks: false, buildingFirstScreen: !!window.llBuildingFirstScreen };
 
 // The window's elements, as the C++ makes them. The page as delivered may

@@ -57,7 +57,7 @@ function fitDrawing() {
     shown = pictureAt(panel.k);
     copyPicture(canvas, shown.ctx);
   }
-  if (panel.kept) clearTimeout(panel.kept.timer);
+  if (panel.kept) { clearTimeout(panel.kept.timer); panel.kept.timer = 0; }
   canvas.width = Math.round(PANEL.width * k);
   canvas.height = Math.round(PANEL.height * k);
   ctx.llFont = ctx.llStroke = ctx.llWidth = ctx.llRound = undefined; // a new size resets the context's pen

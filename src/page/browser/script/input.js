@@ -7,9 +7,16 @@ let pointerId = null;                     // the pointer drawing on the panel
 // A button's bit in a pointer event's `buttons`: the middle and right
 // buttons swap places against their numbers in `button`.
 const buttonBit = button => 1 << ([0, 2, 1][button] ?? button);
+// The panel's place, looked up once a stroke and kept for its points:
+// looked up at each, it cost a stroke during a fast run a layout at some of
+// them. A resize or a scroll has it looked up again.
+let strokePlace = null;
+const forgetStrokePlace = () => { strokePlace = null; };
+window.addEventListener("resize", forgetStrokePlace);
+window.addEventListener("scroll", forgetStrokePlace, true);
 function panelPoint(e) {
-  const r = panel.inside.getBoundingClientRect();
-  return [(e.clientX - r.left) / scale, (e.clientY - r.top) / scale];
+  if (!strokePlace) strokePlace = panel.inside.getBoundingClientRect();
+  return [(e.clientX - strokePlace.left) / scale, (e.clientY - strokePlace.top) / scale];
 }
 // Fingers go to the core's rule of taps (two undo, three redo), which
 // queues what a tap asks for and says what a finger coming down is: one
@@ -26,6 +33,7 @@ function listenPanel(canvas) {
     }
     if (pointerId !== null) return; // one stroke at a time
     pointerId = e.pointerId;
+    strokePlace = null;
     canvas.setPointerCapture(e.pointerId);
     postPen(COMMAND.penPressed, e.shiftKey ? 1 : 0, ...panelPoint(e));
   };

@@ -161,14 +161,23 @@ function drawBatch(ops) {
   drawOn(panel.ctx, ops);
   const kept = panel.kept;
   if (!kept || !ops.length) return;
-  // The kept picture follows when the teacher rests, not at each step.
+  // The kept picture follows when the teacher rests, not at each step: half
+  // a second after the last drawing. One timer, moved on only when it comes,
+  // not set again at each of a pen's points.
   kept.pending.push(ops);
-  clearTimeout(kept.timer);
-  kept.timer = setTimeout(() => catchUp(kept), 500);
+  kept.drawnAt = performance.now();
+  if (!kept.timer) kept.timer = setTimeout(() => followWhenRested(kept), KEPT_REST_MS);
+}
+const KEPT_REST_MS = 500;
+function followWhenRested(kept) {
+  const rest = kept.drawnAt + KEPT_REST_MS - performance.now();
+  if (rest > 0) kept.timer = setTimeout(() => followWhenRested(kept), rest);
+  else catchUp(kept);
 }
 // The kept picture brought up to what the panel shows.
 function catchUp(kept) {
   clearTimeout(kept.timer);
+  kept.timer = 0;
   for (const ops of kept.pending) drawOn(kept.ctx, ops);
   kept.pending = [];
 }

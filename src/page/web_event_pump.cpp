@@ -105,8 +105,8 @@ void WebEventPump::pumpEvents(int sleepLimitMs)
     }
     // One at a time: a dispatched click may start a run whose own waits
     // take the events after it. The pen's points, which never wait, run
-    // here: a fiber of their own for each cost a stroke during a fast run
-    // a tenth of its work on a slow processor.
+    // here: a fiber of their own for each was about a tenth of what the
+    // module and the script do for a stroke during a fast run.
     while (ll_queued() > 0) {
         const Command command = take();
         if (commandNeverWaits(command.kind))

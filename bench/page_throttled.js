@@ -225,11 +225,13 @@ const fmt = (x, d = 2) => x.toFixed(d);
     await page.waitForFunction(() => typeof LL !== "undefined" && LL.ready, { timeout: 60000 });
     for (const name of OVERLAYS) await page.click(`[id="${name}"]`);
     await page.$eval('[id="Combo1"]', e => { e.value = "10"; e.dispatchEvent(new Event("input")); });
-    const inkMedian = [], inkWorst = [], canvasMedian = [], canvasWorst = [];
-    for (let i = 0; i < REPEATS; i++) {
+    // Every point of every stroke counts towards the median, the worst point
+    // of each stroke towards the worst's; as for the fast runs, the strokes
+    // are measured after `WARMUP` more on the reloaded page.
+    const inkPoints = [], inkWorst = [], canvasPoints = [], canvasWorst = [];
+    for (let i = -WARMUP; i < REPEATS; i++) {
       await canvas.page.bringToFront();
       const bare = await stroke(canvas.page, canvas.cdp);
-      canvasMedian.push(median(bare)); canvasWorst.push(Math.max(...bare));
       await page.bringToFront();
       const t0 = await page.evaluate(() => { const t = performance.now(); document.getElementById("abus1").click(); return t; });
       // The pen on, queued after the run whose reset turns it off.
@@ -237,11 +239,13 @@ const fmt = (x, d = 2) => x.toFixed(d);
       const ink = await stroke(page, cdp);
       if (!(await page.evaluate(t => !(LL.idleAt > t), t0))) console.error("the stroke outlasted the run");
       await runEnded(page, t0);
-      inkMedian.push(median(ink)); inkWorst.push(Math.max(...ink));
+      if (i < 0) continue;
+      canvasPoints.push(...bare); canvasWorst.push(Math.max(...bare));
+      inkPoints.push(...ink); inkWorst.push(Math.max(...ink));
     }
     await browser.close();
     rows.push([rate, median(fcp), median(ready), median(readyMs), median(pace10), median(pace50), median(work),
-               median(timerWork), median(pictures10), median(inkMedian), median(canvasMedian), median(inkWorst),
+               median(timerWork), median(pictures10), median(inkPoints), median(canvasPoints), median(inkWorst),
                median(canvasWorst), median(coreMs), firstPace10]);
   }
   console.log("| figure | " + rows.map(r => `${r[0]}x`).join(" | ") + " |");

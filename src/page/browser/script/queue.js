@@ -27,8 +27,7 @@ function dispatch() {
     ll.runsEnded++;
     ll.idleAt = performance.now();
     if (ll.queue.length && !ll.closed) schedule();
-    else if (ll.aheadLeft) workAhead();
-    else ll.aheadEnds++;
+    else goOnAhead(ll.aheadLeft);
   });
 }
 // While nothing runs, the core works out ahead what the runs will ask for
@@ -42,10 +41,10 @@ function workAhead() {
   whenIdle(() => {
     aheadAsked = false;
     if (ll.busy || ll.closed || ll.queue.length) return; // the command's end asks again
-    if (ll.module._ll_work_ahead()) workAhead();
-    else ll.aheadEnds++;
+    goOnAhead(ll.module._ll_work_ahead());
   });
 }
+const goOnAhead = left => { if (left) workAhead(); else ll.aheadEnds++; };
 const postPen = (kind, arg = 0, x = 0, y = 0) => post(kind, arg, x, y, true);
 ll.post = post;
 ll.commands = LESSON.commands; // every command by name, for a test that drives the lesson by its commands

@@ -153,6 +153,7 @@ function drawInk() {
   drawing = [];
   ll.inkPrompt = false;
 }
+const KEPT_REST_MS = 500; // how long the teacher rests before the kept picture follows
 // Drawn in order, each line a path of its own: where two lines overlap their
 // edges blend as they did when drawn one by one, whichever frame drew them,
 // so the drawing is the same however the frames fell. The picture kept at
@@ -168,7 +169,6 @@ function drawBatch(ops) {
   kept.drawnAt = performance.now();
   if (!kept.timer) kept.timer = setTimeout(() => followWhenRested(kept), KEPT_REST_MS);
 }
-const KEPT_REST_MS = 500;
 function followWhenRested(kept) {
   const rest = kept.drawnAt + KEPT_REST_MS - performance.now();
   if (rest > 0) kept.timer = setTimeout(() => followWhenRested(kept), rest);
